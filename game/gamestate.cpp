@@ -1,0 +1,3 @@
+#include "gamestate.h"
+
+GameState gamestate;

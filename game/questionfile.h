@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gamestate.h"
+#include "textfile.h"
+
+inline const QString kCommentFileName = QStringLiteral("zembrik.cmt");
+inline const QString kQuestionFileName = QStringLiteral("zembrik.dat");
+
+// Reads the first 60 lines of the open comment file into comment slots 1 to 60.
+void readComments(SequentialTextFile &file, GameState &state);
+
+// The comment of the second of the minute in the clock text "hh:mm:ss":
+// second 00 gives slot 1, second 59 slot 60.
+QString openingComment(const GameState &state, const QString &clock);
+
+// Opens the question file, reads its first 480 lines into question slots 1 to
+// 60, eight lines a question, and closes it. Texts stay in stored form.
+void readQuestionFile(GameState &state);
+
+// The second of the minute in a clock text, plus one: 1 to 60.
+std::int16_t slotOfSecond(const QString &clock);

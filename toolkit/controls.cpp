@@ -1,0 +1,171 @@
+#include "controls.h"
+#include "codepage.h"
+#include "program.h"
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tk {
+namespace {
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+} // namespace
+
+QFont sansSerifBold()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    font.setPixelSize(13); // 9.75 point at 96 dots per inch
+    font.setBold(true);
+    return font;
+}
+
+PictureBox::PictureBox(QWidget *parent, int left, int top, int width, int height)
+    : QWidget(parent)
+{
+    place(this, left, top, width, height);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The handler may unload this very window, so nothing of it is touched after.
+    for (const QChar c : typed)
+        emit KeyPress(static_cast<std::int16_t>(codeFromChar(c)));
+}
+
+ImageBox::ImageBox(QWidget *parent, int left, int top, int width, int height, bool stretch)
+    : QWidget(parent)
+    , stretch_(stretch)
+{
+    place(this, left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageBox::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::setFramed(bool framed)
+{
+    framed_ = framed;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!picture_.isNull()) {
+        if (stretch_)
+            painter.drawPixmap(rect(), picture_);
+        else
+            painter.drawPixmap(0, 0, picture_);
+    }
+    if (framed_) {
+        painter.setPen(QColor(230, 230, 230));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit Click();
+}
+
+Label::Label(QWidget *parent, int left, int top, int width, int height)
+    : QLabel(parent)
+{
+    place(this, left, top, width, height);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    setPalette(white);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+TextBox::TextBox(QWidget *parent, int left, int top, int width, int height, Look look)
+    : QLineEdit(parent)
+{
+    place(this, left, top, width, height);
+    setFocusPolicy(Qt::StrongFocus);
+    if (look == Look::GameReadOnly) {
+        setFrame(false);
+        setReadOnly(true);
+        QPalette game = palette();
+        for (auto role : {QPalette::Base, QPalette::Window})
+            game.setColor(role, Qt::black);
+        game.setColor(QPalette::Text, Qt::white);
+        setPalette(game);
+    }
+}
+
+CommandButton::CommandButton(QWidget *parent, int left, int top, int width, int height, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    place(this, left, top, width, height);
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+Timer::Timer(QObject *parent, int intervalMs, bool enabled)
+    : QObject(parent)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!halted())
+            emit Tick();
+    });
+    if (enabled)
+        timer_.start();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled && !timer_.isActive())
+        timer_.start();
+    else if (!enabled)
+        timer_.stop();
+}
+
+} // namespace tk

@@ -1,0 +1,137 @@
+#include "form.h"
+#include "program.h"
+#include "twips.h"
+#include "controls.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace tk {
+namespace {
+
+QList<Form *> g_loaded;
+QSize g_screenOverride;
+
+QSize screenPixels()
+{
+    if (g_screenOverride.isValid())
+        return g_screenOverride;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return {};
+}
+
+} // namespace
+
+int screenWidthTwips() { return screenPixels().width() * kTwipsPerPixel; }
+int screenHeightTwips() { return screenPixels().height() * kTwipsPerPixel; }
+void setScreenSizeOverride(QSize pixels) { g_screenOverride = pixels; }
+
+Form::Form(int clientWidthTwips, int clientHeightTwips, Ground ground)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , client_(new QWidget(this))
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    client_->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    if (ground == Ground::Black) {
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setAutoFillBackground(true);
+    }
+    setFixedSize(client_->size());
+}
+
+QMenuBar *Form::addMenuBar()
+{
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setPalette(QApplication::palette()); // the platform's look, not the window's black
+    menuBar_->setAutoFillBackground(true);
+    const int barHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, client_->width(), barHeight);
+    client_->move(0, barHeight);
+    setFixedSize(client_->width(), client_->height() + barHeight);
+    return menuBar_;
+}
+
+int Form::widthTwips() const { return width() * kTwipsPerPixel; }
+int Form::heightTwips() const { return height() * kTwipsPerPixel; }
+
+void Form::setLeftTwips(double twips)
+{
+    left_ = twips;
+    move(twipsToPixels(left_), twipsToPixels(top_));
+}
+
+void Form::setTopTwips(double twips)
+{
+    top_ = twips;
+    move(twipsToPixels(left_), twipsToPixels(top_));
+}
+
+void Form::centreOnScreen()
+{
+    setLeftTwips((screenWidthTwips() - widthTwips()) / 2.0);
+    setTopTwips((screenHeightTwips() - heightTwips()) / 2.0);
+}
+
+void Form::setTabOrder(const QList<QWidget *> &controls)
+{
+    tabOrder_ = controls;
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void Form::focusFirstControl()
+{
+    for (QWidget *control : std::as_const(tabOrder_)) {
+        if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QList<Form *> loadedForms()
+{
+    return g_loaded;
+}
+
+void registerLoaded(Form *form)
+{
+    g_loaded.append(form);
+}
+
+void present(Form *form)
+{
+    const bool firstShow = !form->isVisible();
+    if (firstShow) {
+        QWidget *active = QApplication::activeWindow();
+        form->activeBefore = active != form ? active : nullptr;
+        form->move(twipsToPixels(form->leftTwips()), twipsToPixels(form->topTwips()));
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    if (firstShow)
+        form->focusFirstControl();
+}
+
+void unloadForm(Form *form)
+{
+    if (!g_loaded.removeOne(form))
+        return;
+    for (Timer *timer : form->findChildren<Timer *>())
+        timer->setEnabled(false);
+    const QPointer<QWidget> before = form->activeBefore;
+    form->hide();
+    form->deleteLater();
+    if (before && before->isVisible())
+        before->activateWindow();
+    if (g_loaded.isEmpty())
+        programEnded();
+}
+
+} // namespace tk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace tk {
+
+inline constexpr std::uint32_t SND_ASYNC = 1;
+
+// Starts the wave sound in the named file (8-bit text in the code page) and
+// returns at once. A sound still playing stops when the next one starts. A
+// missing or unplayable file, or no audio device, is not reported. The result
+// (true when a sound was started) is there for the caller to ignore.
+bool sndPlaySoundA(const char *fileName, std::uint32_t flags);
+
+// Tests hear what would have played: the file name, decoded from the code page.
+void setSoundRecorder(std::function<void(const QString &fileName)> recorder);
+
+// Reads the named sound files ahead, so the first play of each starts at once.
+void prepareSounds(const QStringList &fileNames);
+
+// How the program starts each of its sounds: the name converted to the code
+// page just before the call, played asynchronously, the result dropped.
+void playSound(const QString &fileName);
+
+} // namespace tk
