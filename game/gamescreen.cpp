@@ -6,7 +6,6 @@
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 
-#include <QMenuBar>
 
 tk::FormRef<GameScreen> Form1;
 
@@ -101,8 +100,7 @@ GameScreen::GameScreen()
     Timer1 = new tk::Timer(this, kQuestionIntervalMs, true);
     Timer2 = new tk::Timer(this, kCountdownIntervalMs, false);
 
-    QMenuBar *menu = addMenuBar();
-    File_menu = menu->addMenu(QStringLiteral("&File"));
+    File_menu = addMenu(QStringLiteral("&File"));
     exit_menu = File_menu->addAction(QStringLiteral("E&xit"));
 
     for (std::int16_t index = 0; index < 3; ++index) {

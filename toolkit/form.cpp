@@ -43,17 +43,21 @@ Form::Form(int clientWidthTwips, int clientHeightTwips, Ground ground)
     setFixedSize(client_->size());
 }
 
-QMenuBar *Form::addMenuBar()
+QMenu *Form::addMenu(const QString &title)
 {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
-    menuBar_->setPalette(QApplication::palette()); // the platform's look, not the window's black
-    menuBar_->setAutoFillBackground(true);
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setStyleSheet(QStringLiteral(
+            "QMenuBar { background: #262626; color: #e8e8e8; }"
+            "QMenuBar::item:selected { background: #4a4a4a; }"));
+    }
+    QMenu *menu = menuBar_->addMenu(title);
     const int barHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, client_->width(), barHeight);
     client_->move(0, barHeight);
     setFixedSize(client_->width(), client_->height() + barHeight);
-    return menuBar_;
+    return menu;
 }
 
 int Form::widthTwips() const { return width() * kTwipsPerPixel; }

@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <utility>
 
+class QMenu;
 class QMenuBar;
 
 namespace tk {
 
 // A window of the program: borderless, kept off the task bar, placed in twips.
-// Its controls lie on client(), which has the design size; a form with a menu
-// carries the menu bar above the client area and is that much taller.
+// Its controls lie on client(), which has the design size.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -27,7 +27,8 @@ public:
     virtual void Form_Load() {}
 
     QWidget *client() const { return client_; }
-    QMenuBar *addMenuBar();
+    // A menu on a bar above the client area; the window grows by the bar's height.
+    QMenu *addMenu(const QString &title);
 
     // The outer size and the place, in twips.
     int widthTwips() const;
