@@ -38,7 +38,7 @@ TitleScreen::TitleScreen()
     Image3->setCursor(arrow);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(false);
-    Label1->setCaption(QStringLiteral("Zembrik - quiz fun for up to three players"));
+    Label1->setCaption(QStringLiteral("Zembrik (c) the Zembrik team. All rights reserved."));
 
     connect(Image2, &tk::ImageBox::Click, this, &TitleScreen::Image2_Click);
     connect(Image3, &tk::ImageBox::Click, this, &TitleScreen::Image3_Click);
