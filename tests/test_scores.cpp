@@ -1,0 +1,165 @@
+// Score keeping: the score each call leaves and the digit pictures its five
+// boxes show, the rows that must not change, and a missing minus picture.
+
+#include "gamescreen.h"
+#include "gamestate.h"
+#include "scores.h"
+#include "testsupport.h"
+#include "toolkit/pictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+const QString kCharacters = QStringLiteral("0123456789-");
+
+// Every digit picture is a plain block of its own colour.
+QImage digitImage(QChar c)
+{
+    QImage image(24, 30, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(kCharacters.indexOf(c)) * 32, 255, 230));
+    return image;
+}
+
+QByteArray bmp(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+bool samePicture(const QPixmap &a, const QImage &b)
+{
+    return a.toImage().convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// What a row of score boxes shows: the character whose picture file each box
+// holds, "L" for the built-in LED digit 0 and "?" for anything else.
+QString shown(const std::array<tk::PictureBox *, 5> &boxes)
+{
+    const QImage led0 = tk::builtInPicture(QStringLiteral(":/pictures/led0.bmp")).toImage();
+    QString text;
+    for (const tk::PictureBox *box : boxes) {
+        QChar c = u'?';
+        for (QChar character : kCharacters)
+            if (samePicture(box->picture(), digitImage(character)))
+                c = character;
+        if (samePicture(box->picture(), led0))
+            c = u'L';
+        text += c;
+    }
+    return text;
+}
+
+void openGameScreen(const GameFixture &fixture)
+{
+    fixture.write(QStringLiteral("zembrik.dat"),
+                  storedQuestionFile(QList<QStringList>(kQuestionCount, QStringList(8, QStringLiteral("Text")))));
+    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(QStringList(kCommentCount, QStringLiteral("Hello"))));
+    for (QChar c : kCharacters)
+        fixture.write(c + QStringLiteral(".img"), bmp(digitImage(c)));
+    Form1.show();
+}
+
+void addscore(int contestant, std::int16_t points)
+{
+    if (contestant == 1)
+        addscore1(points);
+    if (contestant == 2)
+        addscore2(points);
+    if (contestant == 3)
+        addscore3(points);
+}
+
+std::int32_t score(int contestant)
+{
+    return contestant == 1 ? gamestate.p1score : contestant == 2 ? gamestate.p2score : gamestate.p3score;
+}
+
+const std::array<tk::PictureBox *, 5> &row(int contestant)
+{
+    return contestant == 1 ? Form1->score1 : contestant == 2 ? Form1->score2 : Form1->score3;
+}
+
+} // namespace
+
+class TestScores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsScore_data();
+    void showsScore();
+    void missingMinusPictureStops();
+};
+
+void TestScores::showsScore_data()
+{
+    QTest::addColumn<int>("contestant");
+    QTest::addColumn<QList<int>>("points"); // one call each, in order
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("boxes");
+
+    QTest::newRow("0, back from 100") << 1 << QList<int>{100, -100} << 0 << "00000";
+    QTest::newRow("100 from 0 points") << 2 << QList<int>{0} << 100 << "00100";
+    QTest::newRow("0 points and 100 points alike") << 3 << QList<int>{0, 100} << 200 << "00200";
+    QTest::newRow("4321") << 1 << QList<int>{4000, 0, 221} << 4321 << "04321";
+    QTest::newRow("-100 from 0") << 2 << QList<int>{-100} << -100 << "0-100";
+    QTest::newRow("-5") << 3 << QList<int>{0, -105} << -5 << "000-5";
+    QTest::newRow("10000") << 1 << QList<int>{10000} << 10000 << "10000";
+    QTest::newRow("-1000") << 2 << QList<int>{-1000} << -1000 << "-1000";
+    QTest::newRow("-10000, sixth character not drawn") << 3 << QList<int>{-10000} << -10000 << "-1000";
+    QTest::newRow("100000, sixth character not drawn")
+        << 1 << QList<int>{32767, 32767, 32767, 1699} << 100000 << "10000";
+    QTest::newRow("largest single call") << 2 << QList<int>{-32768} << -32768 << "-3276";
+}
+
+void TestScores::showsScore()
+{
+    QFETCH(int, contestant);
+    QFETCH(QList<int>, points);
+    QFETCH(int, score);
+    QFETCH(QString, boxes);
+
+    GameFixture fixture;
+    openGameScreen(fixture);
+
+    for (int p : points)
+        QVERIFY(!fatalMessage([&] { addscore(contestant, std::int16_t(p)); }));
+
+    QCOMPARE(::score(contestant), score);
+    QCOMPARE(shown(row(contestant)), boxes);
+    // The other rows were never changed: they keep the built-in LED digit 0.
+    for (int other = 1; other <= 3; ++other) {
+        if (other != contestant) {
+            QCOMPARE(::score(other), 0);
+            QCOMPARE(shown(row(other)), QStringLiteral("LLLLL"));
+        }
+    }
+}
+
+void TestScores::missingMinusPictureStops()
+{
+    GameFixture fixture;
+    openGameScreen(fixture);
+    fixture.remove(QStringLiteral("-.img"));
+
+    QVERIFY(!fatalMessage([] { addscore3(0); }));
+    QCOMPARE(shown(Form1->score3), QStringLiteral("00100"));
+
+    const std::optional<QString> message = fatalMessage([] { addscore3(-105); });
+
+    QVERIFY(message);
+    QVERIFY2(message->contains(QStringLiteral("-.img")), qPrintable(*message));
+    QCOMPARE(gamestate.p3score, -5);
+    // "000-5": the three zeros left of the minus are drawn, the rest keeps "00100".
+    QCOMPARE(shown(Form1->score3), QStringLiteral("00000"));
+    QCOMPARE(shown(Form1->score1), QStringLiteral("LLLLL"));
+}
+
+QTEST_MAIN(TestScores)
+#include "test_scores.moc"
