@@ -116,6 +116,7 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return timer_.isActive(); }
     int intervalMs() const { return timer_.interval(); }
+    Qt::TimerType timerType() const { return timer_.timerType(); }
 
 signals:
     void Tick();

@@ -1,23 +1,75 @@
 #include "pictures.h"
 #include "program.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace tk {
+namespace {
+
+// Qt's bitmap reader takes a file that is cut short and leaves the missing rows
+// blank. A truncated bitmap is an unreadable picture, so the header's pixel
+// data must lie wholly within the file.
+bool bitmapComplete(const QByteArray &bytes)
+{
+    const auto u16 = [&](qsizetype at) { return qint64(qFromLittleEndian<quint16>(bytes.constData() + at)); };
+    const auto u32 = [&](qsizetype at) { return qint64(qFromLittleEndian<quint32>(bytes.constData() + at)); };
+    const auto s32 = [&](qsizetype at) { return qint64(qFromLittleEndian<qint32>(bytes.constData() + at)); };
+
+    constexpr qsizetype kCoreHeaderEnd = 14 + 12; // file header, then the oldest info header
+    constexpr qsizetype kInfoHeaderEnd = 14 + 40;
+    if (bytes.size() < kCoreHeaderEnd)
+        return false;
+    const qint64 dataOffset = u32(10);
+    qint64 width, height, bitsPerPixel, compression = 0, codedSize = 0;
+    if (u32(14) == 12) {
+        width = u16(18);
+        height = u16(20);
+        bitsPerPixel = u16(24);
+    } else {
+        if (bytes.size() < kInfoHeaderEnd)
+            return false;
+        width = s32(18);
+        height = qAbs(s32(22)); // negative: rows stored top-down
+        bitsPerPixel = u16(28);
+        compression = u32(30);
+        codedSize = u32(34);
+    }
+    constexpr qint64 kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    const bool uncompressed = compression == kRgb || compression == kBitFields || compression == kAlphaBitFields;
+    // Uncompressed rows are padded to whole 32-bit words; run-length data has
+    // the size the header gives.
+    const qint64 pixelBytes = uncompressed ? (width * bitsPerPixel + 31) / 32 * 4 * height : codedSize;
+    return dataOffset + pixelBytes <= bytes.size();
+}
+
+} // namespace
 
 QPixmap loadPicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    const QFileInfo file(fileName);
-    if (!file.exists() || file.isDir())
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir())
         fileNotFound(fileName);
-    QImageReader reader(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fatal(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QBuffer content;
+    content.setData(file.readAll());
+    content.open(QIODevice::ReadOnly);
+
+    QImageReader reader(&content);
     reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format(); // empty once read
     const QImage image = reader.read();
     if (image.isNull())
         fatal(QStringLiteral("Invalid picture: %1 (%2)").arg(fileName, reader.errorString()));
+    if (format == "bmp" && !bitmapComplete(content.data()))
+        fatal(QStringLiteral("Invalid picture: %1 (the bitmap is cut short)").arg(fileName));
     return QPixmap::fromImage(image);
 }
 
