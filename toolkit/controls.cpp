@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 namespace tk {
 namespace {
@@ -135,6 +136,8 @@ TextBox::TextBox(QWidget *parent, int left, int top, int width, int height, Look
             game.setColor(role, Qt::black);
         game.setColor(QPalette::Text, Qt::white);
         setPalette(game);
+    } else {
+        setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     }
 }
 
