@@ -17,7 +17,8 @@ std::optional<std::int16_t> firstUnasked(std::int16_t candidate, const GameState
 QString loweredCountdown(const QString &countdown);
 QString countdownDisplay(const QString &countdown);
 
-// A score after points are added: 0 points count as 100.
+// A score after points are added: 0 points count as 100. The sum must fit in 32
+// bits; a game of sixty calls keeps every score within +-1,966,080.
 std::int32_t scoreAfter(std::int32_t score, std::int16_t points);
 // The score in decimal with zeros put in front up to five characters, also in
 // front of a minus sign (-100 gives "0-100"); longer texts are kept whole.

@@ -6,6 +6,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
   libqt6multimedia6 fonts-dejavu-core)
 
+# What the tests need beyond that: a real X server driven from outside, a
+# sped-up clock, screenshots, and clang for the fuzz targets.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime imagemagick clang libclang-rt-14-dev)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
