@@ -8,7 +8,7 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-
 
 # What the tests need beyond that: a real X server driven from outside, a
 # sped-up clock, screenshots, and clang for the fuzz targets.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime imagemagick clang libclang-rt-14-dev)
+TEST_PACKAGES=(python3 xvfb xauth xdotool x11-utils faketime imagemagick clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,285 @@
+# Helpers of the end-to-end suite, sourced by tests/e2e/run. Each scenario runs in
+# its own subshell with these globals: DISPLAY (an Xvfb of SCREEN_W x SCREEN_H),
+# ZEMBRIK (the program), E2E (this folder), CASE_DIR (a fresh folder for the
+# scenario: game/ is the working directory, out/err/rc/pid what the run left).
+
+SCREEN_W=1024
+SCREEN_H=768
+FAKETIME_LIB=${FAKETIME_LIB:-}
+POLL=0.1
+
+# Window sizes in pixels (the design sizes in twips / 15).
+TITLE_W=464 TITLE_H=231
+NAMES_W=305 NAMES_H=99
+GAME_W=524 GAME_CLIENT_H=382
+PRIZE_W=249 PRIZE_H=250
+
+# --- failing -----------------------------------------------------------------
+
+# Ends the scenario with a failure: the reason, then what the program left.
+fail() {
+    {
+        echo "  $*"
+        if [ -n "${CASE_DIR:-}" ]; then
+            [ -s "$CASE_DIR/err" ] && { echo "  standard error:"; sed -n '1,15s/^/    | /p' "$CASE_DIR/err" | cut -c1-200; }
+            [ -f "$CASE_DIR/rc" ] && echo "  exit status: $(cat "$CASE_DIR/rc")"
+            [ -f "$CASE_DIR/shot.ppm" ] && echo "  last screenshot: $(save_shot)"
+        fi
+    } >&2
+    exit 1
+}
+
+save_shot() {
+    local dest="$ARTIFACTS/${CASE_NAME//[^A-Za-z0-9._-]/_}.png"
+    mkdir -p "$ARTIFACTS"
+    convert "$CASE_DIR/shot.ppm" "$dest" 2>/dev/null && echo "$dest" || echo "(not saved)"
+}
+
+# --- the program ---------------------------------------------------------------
+
+# launch SPEED: starts the program in $CASE_DIR/game with the clock pinned to
+# 12:00:00 on 1 Jan 2026 and running SPEED times fast. Its exit status lands in
+# $CASE_DIR/rc (128 + n for signal n).
+launch() {
+    local speed=$1
+    rm -f "$CASE_DIR/rc" "$CASE_DIR/pid"
+    ( # its own shell reports nothing: what counts is in err and rc
+        cd "$CASE_DIR/game" || exit 1
+        LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-01-01 12:00:00 x$speed" FAKETIME_NO_CACHE=1 \
+            "$ZEMBRIK" >"$CASE_DIR/out" 2>"$CASE_DIR/err" </dev/null &
+        echo $! >"$CASE_DIR/pid"
+        wait $!
+        echo $? >"$CASE_DIR/rc.tmp"
+        mv "$CASE_DIR/rc.tmp" "$CASE_DIR/rc"
+    ) 2>/dev/null &
+    local i
+    for i in $(seq 50); do [ -s "$CASE_DIR/pid" ] && break; sleep 0.05; done
+    APP_PID=$(cat "$CASE_DIR/pid" 2>/dev/null)
+    [ -n "$APP_PID" ] || fail "the program did not start"
+}
+
+ended() { [ -f "$CASE_DIR/rc" ]; }
+
+# Kills the program if it still runs (only the process this scenario started).
+stop_program() {
+    if [ -n "${APP_PID:-}" ] && ! ended; then
+        kill -KILL "$APP_PID" 2>/dev/null
+        local i
+        for i in $(seq 50); do ended && break; sleep 0.05; done
+    fi
+}
+
+# --- waiting -------------------------------------------------------------------
+
+# wait_until TIMEOUT_S DESCRIPTION COMMAND...: runs COMMAND until it succeeds.
+# Fails the scenario when the time is up, or when the program ended meanwhile.
+wait_until() {
+    local timeout=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + ${timeout%.*} + 1))
+    while :; do
+        "$@" && return 0
+        if ended; then "$@" && return 0; fail "the program ended while waiting for $what"; fi
+        if [ $SECONDS -ge $deadline ]; then
+            snap >/dev/null 2>&1
+            fail "no $what within ${timeout}s"
+        fi
+        sleep $POLL
+    done
+}
+
+# wait_exit TIMEOUT_S: waits for the program to end; kills it and fails on a hang.
+wait_exit() {
+    local deadline=$((SECONDS + $1 + 1))
+    while ! ended; do
+        if [ $SECONDS -ge $deadline ]; then
+            snap >/dev/null
+            stop_program
+            fail "the program did not end within $1s (killed)"
+        fi
+        sleep $POLL
+    done
+}
+
+expect_status() {
+    local rc
+    rc=$(cat "$CASE_DIR/rc")
+    [ "$rc" = "$1" ] || fail "exit status $rc, expected $1"
+}
+
+# No failure reported on standard error.
+expect_quiet() {
+    if grep -q '^zembrik:' "$CASE_DIR/err"; then fail "a failure was reported: $(grep '^zembrik:' "$CASE_DIR/err" | head -1)"; fi
+}
+
+stderr_has() { grep -qF -- "$1" "$CASE_DIR/err"; }
+
+# --- windows -------------------------------------------------------------------
+
+# Prints "W H X Y" for each window that shows, the root window left out.
+windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xdotool getwindowgeometry --shell "$id" 2>/dev/null |
+            awk -F= '{v[$1]=$2} END {if (v["WIDTH"]!="" && !(v["WIDTH"]=='"$SCREEN_W"' && v["HEIGHT"]=='"$SCREEN_H"')) print v["WIDTH"], v["HEIGHT"], v["X"], v["Y"]}'
+    done
+}
+
+# find_window W [H]: sets WIN_X WIN_Y WIN_H of a showing window W wide (and H high).
+find_window() {
+    local line
+    line=$(windows | awk -v w="$1" -v h="${2:-}" '$1==w && (h=="" || $2==h) {print; exit}')
+    [ -n "$line" ] || return 1
+    read -r _ WIN_H WIN_X WIN_Y <<<"$line"
+}
+
+# centred W H X Y: whether a window of W x H at X, Y is centred on the screen,
+# within a pixel (half pixels round either way).
+centred() {
+    local dx=$((2 * $3 - (SCREEN_W - $1))) dy=$((2 * $4 - (SCREEN_H - $2)))
+    [ $dx -ge -2 ] && [ $dx -le 2 ] && [ $dy -ge -2 ] && [ $dy -le 2 ]
+}
+
+no_window() { [ -z "$(windows)" ]; }
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+key() { xdotool key --delay 30 "$@"; }
+
+# --- the screen ----------------------------------------------------------------
+
+# snap NAME=X,Y,W,H ...: a screenshot; sets CLS[NAME], INK[NAME] and HASH[NAME]
+# (see screen.py).
+declare -A CLS INK HASH
+snap() {
+    local name cls ink hash
+    CLS=() INK=() HASH=()
+    while read -r name cls ink hash; do
+        CLS[$name]=$cls INK[$name]=$ink HASH[$name]=$hash
+    done < <(python3 "$E2E/screen.py" "$CASE_DIR/shot.ppm" "$@")
+}
+
+has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
+
+# Places on the game screen, from the design in twips, relative to its client area.
+twips() { echo $(( ($1 * 2 + 15) / 30 )); }   # round(twips / 15)
+
+# game_rect LEFT TOP WIDTH HEIGHT (twips, within the client area) [inset px]: "X,Y,W,H".
+game_rect() {
+    local inset=${5:-0}
+    echo "$((GAME_X + $(twips "$1") + inset)),$((GAME_Y + $(twips "$2") + inset)),$(($(twips "$3") - 2 * inset)),$(($(twips "$4") - 2 * inset))"
+}
+
+# The areas that the checks read. A digit box shows a 24 x 30 picture from its
+# top-left corner, so its inner part is read.
+score_box() { # contestant index
+    local left=(0 315 2835 5370)
+    echo "$((GAME_X + $(twips $((${left[$1]} + 360 * $2))) + 3)),$((GAME_Y + 128 + 3)),18,24"
+}
+score_row_area() { # contestant -> "row=" the five boxes as one area
+    local left=(0 315 2835 5370)
+    echo "row=$((GAME_X + $(twips ${left[$1]}))),$((GAME_Y + 128)),121,33"
+}
+digit_areas() { # prefix contestant -> five NAME=rect
+    local i
+    for i in 0 1 2 3 4; do echo "$1$i=$(score_box "$2" "$i")"; done
+}
+countdown_areas() {
+    echo "t0=$((GAME_X + $(twips 1770) + 3)),$((GAME_Y + $(twips 4335) + 3)),18,24"
+    echo "t1=$((GAME_X + $(twips 2130) + 3)),$((GAME_Y + $(twips 4335) + 3)),18,24"
+}
+# The question panel's lowest strip, below the label, where no text is drawn.
+panel_area() { echo "panel=$((GAME_X + 72 + 4)),$((GAME_Y + 184 + 75)),385,5"; }
+answer_area() { echo "answera=$(game_rect 3840 4080 3855 375 2)"; }
+# The name boxes, less their left edge, where they overlap the contestant figures.
+name_areas() {
+    echo "name1=$((GAME_X + 64 + 10)),$((GAME_Y + 8 + 2)),80,21"
+    echo "name2=$((GAME_X + 240 + 10)),$((GAME_Y + 8 + 2)),80,21"
+    echo "name3=$((GAME_X + 408 + 10)),$((GAME_Y + 8 + 2)),80,21"
+}
+# The middle of the screen, inside the prize window's picture.
+prize_area() { echo "prize=$((SCREEN_W / 2 - 60)),$((SCREEN_H / 2 - 60)),120,120"; }
+
+# The five score digits of contestant N as read from the screen, e.g. "0 0 1 0 0".
+score_of() {
+    snap $(digit_areas s "$1")
+    echo "${CLS[s0]} ${CLS[s1]} ${CLS[s2]} ${CLS[s3]} ${CLS[s4]}"
+}
+score_is() { [ "$(score_of "$1")" = "$2" ]; }
+# Whether an area's class is a fixture digit picture (the built-in LED 0 is not).
+is_digit() { case $1 in [0-9]|-) return 0;; esac; return 1; }
+
+# --- driving the windows ------------------------------------------------------
+
+title_shows() { find_window $TITLE_W $TITLE_H; }
+names_shows() { find_window $NAMES_W $NAMES_H; }
+# The game screen: 524 wide, its client area the lowest 382 pixels.
+game_shows() {
+    find_window $GAME_W || return 1
+    [ "$WIN_H" -ge $GAME_CLIENT_H ] || return 1
+    GAME_X=$WIN_X GAME_Y=$((WIN_Y + WIN_H - GAME_CLIENT_H)) GAME_H=$WIN_H GAME_TOP=$WIN_Y
+}
+prize_shows() { find_window $PRIZE_W $PRIZE_H; }
+
+wait_title() {
+    wait_until 10 "title screen" title_shows
+    centred $TITLE_W $TITLE_H "$WIN_X" "$WIN_Y" || fail "title screen at $WIN_X,$WIN_Y is not centred"
+    TITLE_X=$WIN_X TITLE_Y=$WIN_Y
+}
+click_play() { click $((TITLE_X + 161)) $((TITLE_Y + 184)); }  # the PLAY picture's middle
+click_quit() { click $((TITLE_X + 319)) $((TITLE_Y + 187)); }  # the QUIT picture's middle
+
+# The names dialog: "Annabel", "Not playing", "Cyrus"; then the game screen.
+enter_names() {
+    wait_until 10 "names dialog" names_shows
+    centred $NAMES_W $NAMES_H "$WIN_X" "$WIN_Y" || fail "names dialog at $WIN_X,$WIN_Y is not centred"
+    local x=$WIN_X y=$WIN_Y
+    sleep 0.3 # the dialog takes the keyboard focus once it shows
+    xdotool type --delay 30 "Annabel"
+    click $((x + 152)) $((y + 84))            # OK
+    sleep 0.2
+    click $((x + 240)) $((y + 84))            # Not playing
+    sleep 0.2
+    click $((x + 152)) $((y + 52))            # the text box takes the focus back
+    key ctrl+a
+    xdotool type --delay 30 "Cyrus"
+    click $((x + 152)) $((y + 84))            # OK
+}
+
+wait_game() {
+    wait_until 15 "game screen" game_shows
+    centred $GAME_W "$GAME_H" "$GAME_X" "$GAME_TOP" || fail "game screen at $GAME_X,$GAME_TOP (${GAME_W}x$GAME_H) is not centred"
+}
+
+# From the start to the game screen.
+start_game() {
+    wait_title
+    click_play
+    enter_names
+    wait_game
+}
+
+question_open() { snap $(answer_area); has_ink "${INK[answera]}"; }
+wait_first_question() { wait_until "$1" "first question (answer boxes filled)" question_open; }
+
+# The countdown boxes show the digits D0 D1 (fixture pictures).
+countdown_is() { snap $(countdown_areas); [ "${CLS[t0]} ${CLS[t1]}" = "$1 $2" ]; }
+
+# File > Exit by the access keys (F opens the menu, X chooses Exit).
+exit_by_keys() { key alt+f; sleep 0.3; key x; }
+
+# A fatal failure: the message on standard error, a message box that shows alone
+# (every window of the game hidden), Return closes it, and exit status 1.
+expect_fatal() {
+    local message=$1 timeout=${2:-15}
+    wait_until "$timeout" "failure message \"zembrik: $message\"" stderr_has "zembrik: $message"
+    wait_until 10 "message box" has_message_box
+    key Return
+    wait_exit 10
+    expect_status 1
+}
+has_message_box() {
+    local list
+    list=$(windows)
+    [ -n "$list" ] || return 1
+    ! awk -v g=$GAME_W -v t=$TITLE_W -v n=$NAMES_W -v p=$PRIZE_W '$1==g || $1==t || $1==n || $1==p {f=1} END {exit !f}' <<<"$list"
+}
