@@ -4,77 +4,25 @@
 #include "gamescreen.h"
 #include "gamestate.h"
 #include "testsupport.h"
-#include "toolkit/pictures.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QtTest>
 
 namespace {
-
-const QString kDigits = QStringLiteral("0123456789");
-
-// Every digit picture is a plain block of its own colour.
-QImage digitImage(QChar c)
-{
-    QImage image(24, 30, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int(kDigits.indexOf(c)) * 33, 255, 230));
-    return image;
-}
-
-QByteArray bmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-bool samePicture(const QPixmap &a, const QImage &b)
-{
-    return a.toImage().convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
-// What the boxes show: the digit whose picture file each holds, "L" for the
-// built-in LED digit 0 and "?" for anything else.
-QString shown(const std::array<tk::PictureBox *, 2> &boxes)
-{
-    const QImage led0 = tk::builtInPicture(QStringLiteral(":/pictures/led0.bmp")).toImage();
-    QString text;
-    for (const tk::PictureBox *box : boxes) {
-        QChar c = u'?';
-        for (QChar digit : kDigits)
-            if (samePicture(box->picture(), digitImage(digit)))
-                c = digit;
-        if (samePicture(box->picture(), led0))
-            c = u'L';
-        text += c;
-    }
-    return text;
-}
 
 const QString kQuestion = QStringLiteral("Which city is the capital of France?");
 const QString kTimeUp = QStringLiteral(" Time is up! It was Paris, of course. ");
 
 void writeGameSet(const GameFixture &fixture)
 {
-    QList<QStringList> records;
-    for (int n = 1; n <= kQuestionCount; ++n)
-        records << QStringList{kQuestion, QStringLiteral("Paris"), QStringLiteral("Lyon"),
-                               QStringLiteral("Nice"), QStringLiteral("**Right, Paris"),
-                               QStringLiteral("Wrong, not Lyon"), QStringLiteral("Wrong, not Nice"), kTimeUp};
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(records));
-    QStringList comments;
-    for (int k = 1; k <= kCommentCount; ++k)
-        comments << QStringLiteral("Comment %1").arg(k);
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    for (QChar digit : kDigits)
-        fixture.write(digit + QStringLiteral(".img"), bmp(digitImage(digit)));
-    QImage green(30, 20, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    fixture.write(QStringLiteral("right.img"), bmp(green));
-    fixture.write(QStringLiteral("wrong.img"), bmp(green));
+    writeGameFiles(fixture, [](int) {
+        return QStringList{kQuestion, QStringLiteral("Paris"), QStringLiteral("Lyon"),
+                           QStringLiteral("Nice"), QStringLiteral("**Right, Paris"),
+                           QStringLiteral("Wrong, not Lyon"), QStringLiteral("Wrong, not Nice"), kTimeUp};
+    });
+    writeDigitPictures(fixture);
+    writePicture(fixture, QStringLiteral("right.img"), Qt::green, {30, 20});
+    writePicture(fixture, QStringLiteral("wrong.img"), Qt::green, {30, 20});
 }
 
 // Opens the game screen and its first question.
@@ -111,15 +59,15 @@ void TestCountdown::firstTicksShowTenThenNine()
 {
     GameFixture fixture;
     openQuestion(fixture);
-    QCOMPARE(shown(Form1->timr), QStringLiteral("LL"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("LL"));
 
     QVERIFY(tick());
     QCOMPARE(gamestate.countdown, QStringLiteral("10"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("10"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("10"));
 
     QVERIFY(tick());
     QCOMPARE(gamestate.countdown, QStringLiteral("9"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("09"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("09"));
     QVERIFY(Form1->Timer2->isEnabled());
 }
 
@@ -147,7 +95,7 @@ void TestCountdown::timeUpOnTickThatShowsZero()
     for (int left = 10; left >= 1; --left) {
         QVERIFY(tick());
         QCOMPARE(gamestate.countdown, QString::number(left));
-        QCOMPARE(shown(Form1->timr), QString::number(left).rightJustified(2, u'0'));
+        QCOMPARE(shownDigits(Form1->timr), QString::number(left).rightJustified(2, u'0'));
         QVERIFY(Form1->Timer2->isEnabled());
         QVERIFY(!Form1->Timer1->isEnabled());
         QCOMPARE(gamestate.canbuzz, buzzed ? 0 : 1);
@@ -162,7 +110,7 @@ void TestCountdown::timeUpOnTickThatShowsZero()
     QVERIFY(tick());
 
     QCOMPARE(gamestate.countdown, QStringLiteral("0"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("00"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("00"));
     QVERIFY(!Form1->Timer2->isEnabled());
     QVERIFY(Form1->Timer1->isEnabled());
     QCOMPARE(gamestate.canbuzz, 0);
@@ -190,21 +138,21 @@ void TestCountdown::boxesKeepLastDigitsUntilNextCountdown()
     // Question 2 opens on the "00" of the time-up; its answer stops the countdown at "08".
     fixture.setSecond(1);
     QVERIFY(!stopsProgram([] { Form1->Timer1_Timer(); }));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("00"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("00"));
     for (int i = 0; i < 3; ++i)
         QVERIFY(tick());
     Form1->Picture1_KeyPress(0, 'A');
     QVERIFY(!fatalMessage([] { Form1->Picture1_KeyPress(0, '1'); }));
     QVERIFY(!Form1->Timer2->isEnabled());
     QCOMPARE(gamestate.countdown, QStringLiteral("8"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("08"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("08"));
 
     fixture.setSecond(2);
     QVERIFY(!stopsProgram([] { Form1->Timer1_Timer(); }));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("08"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("08"));
     QCOMPARE(gamestate.countdown, QStringLiteral("11"));
     QVERIFY(tick());
-    QCOMPARE(shown(Form1->timr), QStringLiteral("10"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("10"));
 }
 
 void TestCountdown::badDigitPictureStops_data()
@@ -226,14 +174,14 @@ void TestCountdown::badDigitPictureStops()
     else
         fixture.write(QStringLiteral("9.img"), content);
     QVERIFY(tick());
-    QCOMPARE(shown(Form1->timr), QStringLiteral("10"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("10"));
 
     const std::optional<QString> message = fatalMessage([] { Form1->Timer2_Timer(); });
 
     QVERIFY(message);
     QVERIFY2(message->contains(QStringLiteral("9.img")), qPrintable(*message));
     QCOMPARE(gamestate.countdown, QStringLiteral("9"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("00")); // "09": the tens drawn, the units not
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("00")); // "09": the tens drawn, the units not
 }
 
 QTEST_MAIN(TestCountdown)

@@ -4,7 +4,6 @@
 
 #include "gamescreen.h"
 #include "prizewindow.h"
-#include "questionfile.h"
 #include "testsupport.h"
 #include "toolkit/twips.h"
 
@@ -14,24 +13,17 @@
 
 namespace {
 
-void writeGameFiles(const GameFixture &fixture)
+// The clear texts of question record n.
+QStringList questionRecord(int n)
 {
-    QStringList comments;
-    for (int k = 1; k <= 60; ++k)
-        comments << QStringLiteral("Comment number %1").arg(k);
-    fixture.write(kCommentFileName, crlfLines(comments));
-
-    QList<QStringList> records;
-    for (int n = 1; n <= 60; ++n)
-        records << QStringList{QStringLiteral("Question %1?").arg(n), QStringLiteral("First"),
-                               QStringLiteral("Second"), QStringLiteral("Third"), QStringLiteral("**Right"),
-                               QStringLiteral("Wrong"), QStringLiteral("Wrong too"), QStringLiteral("Too late")};
-    fixture.write(kQuestionFileName, storedQuestionFile(records));
+    return {QStringLiteral("Question %1?").arg(n), QStringLiteral("First"),
+            QStringLiteral("Second"), QStringLiteral("Third"), QStringLiteral("**Right"),
+            QStringLiteral("Wrong"), QStringLiteral("Wrong too"), QStringLiteral("Too late")};
 }
 
 GameScreen &openGameScreen(const GameFixture &fixture)
 {
-    writeGameFiles(fixture);
+    writeGameFiles(fixture, questionRecord);
     GameScreen &screen = Form1.show();
     if (!QTest::qWaitForWindowActive(&screen))
         qWarning("the game screen did not become the active window");
@@ -200,7 +192,7 @@ void TestGameScreen::timersAndOpeningCommentAfterLoad()
     QCOMPARE(screen.Timer1->intervalMs(), 10000);
     QVERIFY(!screen.Timer2->isEnabled());
     QCOMPARE(screen.Timer2->intervalMs(), 1000);
-    QCOMPARE(screen.question->caption(), QStringLiteral("Comment number 42"));
+    QCOMPARE(screen.question->caption(), QStringLiteral("Comment 42"));
     // Nothing else of the game has started.
     QVERIFY(screen.answera->text().isEmpty());
     QCOMPARE(gamestate.qnum, std::int16_t(0));

@@ -8,11 +8,9 @@
 #include "testsupport.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
-#include <span>
 
 namespace {
 
@@ -20,46 +18,15 @@ const QString kLaser = QStringLiteral("laser.snd");
 const QString kClap = QStringLiteral("clap.snd");
 const QString kBuzzer = QStringLiteral("buzzer.snd");
 
-// The pictures this test writes are told apart by their colour.
+// The right, wrong and prize pictures are told apart by their colour.
 const QColor kRightColour(0, 200, 0);
 const QColor kWrongColour(200, 0, 0);
 const QColor kPrize1Colour(0, 0, 200);
 const QColor kPrize2Colour(200, 200, 0);
 
-QColor digitColour(QChar c)
-{
-    return c == u'-' ? QColor(77, 77, 77) : QColor(100 + 15 * c.digitValue(), 50, 150);
-}
-
-void writePicture(const GameFixture &fixture, const QString &name, const QColor &colour)
-{
-    QImage image(24, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    fixture.write(name, bytes);
-}
-
 QColor colourOf(const QPixmap &picture)
 {
     return picture.isNull() ? QColor() : picture.toImage().pixelColor(0, 0);
-}
-
-// The characters a row of digit boxes shows; "." for a box that shows no digit
-// picture of this test (the built-in LED zero).
-QString shown(std::span<tk::PictureBox *const> boxes)
-{
-    QString text;
-    for (const tk::PictureBox *box : boxes) {
-        QChar shownChar = u'.';
-        for (const QChar c : QStringLiteral("0123456789-"))
-            if (colourOf(box->picture()) == digitColour(c))
-                shownChar = c;
-        text += shownChar;
-    }
-    return text;
 }
 
 // Question n in clear form: question, three answers, three outcomes, time-up text.
@@ -82,18 +49,14 @@ const QStringList kDefaultOutcomes = clearRecord(1).mid(4, 3);
 // game needs.
 void writeGame(const GameFixture &fixture, const QStringList &outcomes = kDefaultOutcomes)
 {
-    QList<QStringList> records;
-    for (int n = 1; n <= kQuestionCount; ++n)
-        records << clearRecord(n);
-    for (int i = 0; i < 3; ++i)
-        records[0][4 + i] = outcomes[i];
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(records));
-    QStringList comments;
-    for (int k = 1; k <= kCommentCount; ++k)
-        comments << QStringLiteral("Comment %1").arg(k);
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    for (const QChar c : QStringLiteral("0123456789-"))
-        writePicture(fixture, c + QStringLiteral(".img"), digitColour(c));
+    writeGameFiles(fixture, [&](int n) {
+        QStringList record = clearRecord(n);
+        if (n == 1)
+            for (int i = 0; i < 3; ++i)
+                record[4 + i] = outcomes[i];
+        return record;
+    });
+    writeDigitPictures(fixture);
     writePicture(fixture, QStringLiteral("right.img"), kRightColour);
     writePicture(fixture, QStringLiteral("wrong.img"), kWrongColour);
     writePicture(fixture, QStringLiteral("prize1.img"), kPrize1Colour);
@@ -144,6 +107,26 @@ QString snapshot(const GameFixture &fixture)
 QString prompt(const QString &name)
 {
     return QStringLiteral("What is it ") + name + u'?';
+}
+
+// Question 1 with the outcome for key 1 ("No" for keys 2 and 3), the picture
+// named missing removed, opened and buzzed in by contestant 1.
+bool buzzedIn(const GameFixture &fixture, const QString &outcome, const QString &missing = {})
+{
+    writeGame(fixture, {outcome, QStringLiteral("No"), QStringLiteral("No")});
+    if (!missing.isEmpty())
+        fixture.remove(missing);
+    if (!openGame())
+        return false;
+    Form1->Timer1_Timer();
+    type(QStringLiteral("a"));
+    return true;
+}
+
+// Answer key 1 handed to the handler directly: the message of the stop it causes.
+std::optional<QString> answerStops()
+{
+    return fatalMessage([] { Form1->Picture1_KeyPress(0, '1'); });
 }
 
 // The steps of an answer that come before the outcome is judged, which stay
@@ -295,9 +278,9 @@ void TestJudging::secondContestantChoosesThirdAnswer()
     QCOMPARE(gamestate.p1score, 0);
     QCOMPARE(gamestate.p2score, 100);
     QCOMPARE(gamestate.p3score, 0);
-    QCOMPARE(shown(Form1->score1), QStringLiteral("....."));
-    QCOMPARE(shown(Form1->score2), QStringLiteral("00100"));
-    QCOMPARE(shown(Form1->score3), QStringLiteral("....."));
+    QCOMPARE(shownDigits(Form1->score1), QStringLiteral("LLLLL"));
+    QCOMPARE(shownDigits(Form1->score2), QStringLiteral("00100"));
+    QCOMPARE(shownDigits(Form1->score3), QStringLiteral("LLLLL"));
     // Only the chosen outcome text was turned into clear form.
     QCOMPARE(gamestate.resc[1], outcomes[2]);
     QCOMPARE(gamestate.resa[1], stored(outcomes[0]));
@@ -350,7 +333,7 @@ void TestJudging::answerOutcome()
     QCOMPARE(Form1->question->caption(), caption);
     QCOMPARE(colourOf(Form1->backpic->picture()), behind);
     QCOMPARE(gamestate.p1score, score);
-    QCOMPARE(shown(Form1->score1), boxes);
+    QCOMPARE(shownDigits(Form1->score1), boxes);
     QCOMPARE(gamestate.p2score + gamestate.p3score, 0);
     QCOMPARE(gamestate.resa[1], outcome);
     QVERIFY(Form1->picture3[0]->isFramed());
@@ -374,11 +357,11 @@ void TestJudging::countdownStopsAtAnswer()
     type(QStringLiteral("l"));
     for (int tick = 0; tick < 2; ++tick)
         Form1->Timer2_Timer();
-    QCOMPARE(shown(Form1->timr), QStringLiteral("06"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("06"));
     type(QStringLiteral("1"));
     QVERIFY(!Form1->Timer2->isEnabled());
     QCOMPARE(gamestate.countdown, QStringLiteral("6"));
-    QCOMPARE(shown(Form1->timr), QStringLiteral("06"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("06"));
     QCOMPARE(gamestate.p3score, 100);
 }
 
@@ -399,7 +382,7 @@ void TestJudging::answerAgainstLastTick()
     type(QStringLiteral("a"));
     for (int tick = 0; tick < 10; ++tick)
         Form1->Timer2_Timer();
-    QCOMPARE(shown(Form1->timr), QStringLiteral("01"));
+    QCOMPARE(shownDigits(Form1->timr), QStringLiteral("01"));
 
     if (answerFirst) {
         type(QStringLiteral("1"));
@@ -487,19 +470,16 @@ void TestJudging::unreadablePrizePoints()
 {
     QFETCH(QString, outcome);
     GameFixture fixture;
-    writeGame(fixture, {outcome, QStringLiteral("No"), QStringLiteral("No")});
-    QVERIFY(openGame());
-    Form1->Timer1_Timer();
-    type(QStringLiteral("a"));
+    QVERIFY(buzzedIn(fixture, outcome));
 
-    const std::optional<QString> message = fatalMessage([] { Form1->Picture1_KeyPress(0, '1'); });
+    const std::optional<QString> message = answerStops();
     QVERIFY(message);
     QVERIFY2(message->contains(QLatin1String("Type mismatch")), qPrintable(*message));
     QVERIFY(answerTaken(0));
     QVERIFY(!Form1->Timer2->isEnabled());
     QCOMPARE(gamestate.resa[1], outcome);
     QCOMPARE(gamestate.p1score, 0);
-    QCOMPARE(shown(Form1->score1), QStringLiteral("....."));
+    QCOMPARE(shownDigits(Form1->score1), QStringLiteral("LLLLL"));
     QVERIFY(!Form2.isLoaded());
     QCOMPARE(Form1->question->caption(), prompt(QStringLiteral("Ann")));
     QCOMPARE(fixture.sounds, (QStringList{kLaser, kClap}));
@@ -519,12 +499,9 @@ void TestJudging::shortPrizeOutcome()
     QFETCH(QString, outcome);
     QFETCH(int, points);
     GameFixture fixture;
-    writeGame(fixture, {outcome, QStringLiteral("No"), QStringLiteral("No")});
-    QVERIFY(openGame());
-    Form1->Timer1_Timer();
-    type(QStringLiteral("a"));
+    QVERIFY(buzzedIn(fixture, outcome));
 
-    const std::optional<QString> message = fatalMessage([] { Form1->Picture1_KeyPress(0, '1'); });
+    const std::optional<QString> message = answerStops();
     QVERIFY(message);
     QVERIFY2(message->contains(QLatin1String("Invalid procedure call or argument")), qPrintable(*message));
     QVERIFY(answerTaken(0));
@@ -561,13 +538,9 @@ void TestJudging::missingPicture()
     QFETCH(bool, countdownStopped);
     QFETCH(bool, prize);
     GameFixture fixture;
-    writeGame(fixture, {outcome, QStringLiteral("No"), QStringLiteral("No")});
-    fixture.remove(missing);
-    QVERIFY(openGame());
-    Form1->Timer1_Timer();
-    type(QStringLiteral("a"));
+    QVERIFY(buzzedIn(fixture, outcome, missing));
 
-    const std::optional<QString> message = fatalMessage([] { Form1->Picture1_KeyPress(0, '1'); });
+    const std::optional<QString> message = answerStops();
     QVERIFY(message);
     QVERIFY2(message->contains(missing), qPrintable(*message));
     QVERIFY(answerTaken(0));

@@ -14,25 +14,18 @@
 
 namespace {
 
-// The game screen's files, written here so that it opens whatever state the
-// sample set is in.
-void writeGameFiles(const GameFixture &fixture)
+// Question n of the game screen's files, written here so that it opens
+// whatever state the sample set is in.
+QStringList questionRecord(int n)
 {
-    QStringList comments;
-    QList<QStringList> records;
-    for (int i = 1; i <= 60; ++i) {
-        comments << QStringLiteral("Comment %1").arg(i);
-        records << QStringList{QStringLiteral("Question %1?").arg(i), QStringLiteral("One"), QStringLiteral("Two"),
-                               QStringLiteral("Three"), QStringLiteral("**Right"), QStringLiteral("Wrong"),
-                               QStringLiteral("Wrong"), QStringLiteral("Time is up")};
-    }
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(records));
+    return {QStringLiteral("Question %1?").arg(n), QStringLiteral("One"), QStringLiteral("Two"),
+            QStringLiteral("Three"), QStringLiteral("**Right"), QStringLiteral("Wrong"),
+            QStringLiteral("Wrong"), QStringLiteral("Time is up")};
 }
 
 void openDialog(const GameFixture &fixture)
 {
-    writeGameFiles(fixture);
+    writeGameFiles(fixture, questionRecord);
     Form3.show();
     QVERIFY(QTest::qWaitForWindowActive(Form3.get()));
 }

@@ -7,8 +7,6 @@
 #include "prizewindow.h"
 #include "testsupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -26,48 +24,16 @@ QStringList clearRecord(int n)
             QStringLiteral("Time is up for %1").arg(n)};
 }
 
-QByteArray bmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QImage filled(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-// A working directory with sixty distinct questions, sixty comments, the digit
-// pictures and the pictures a question can put behind the panel or into the
-// prize window.
+// A working directory with sixty distinct questions (the given records first),
+// sixty comments, the digit pictures and the pictures a question can put
+// behind the panel or into the prize window.
 void writeGameSet(const GameFixture &fixture, const QList<QStringList> &records = {})
 {
-    QList<QStringList> all = records;
-    for (int n = int(all.size()) + 1; n <= kQuestionCount; ++n)
-        all << clearRecord(n);
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(all));
-    QStringList comments;
-    for (int k = 1; k <= kCommentCount; ++k)
-        comments << QStringLiteral("Comment %1").arg(k);
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    fixture.write(QStringLiteral("right.img"), bmp(filled(30, 20, Qt::green)));
-    fixture.write(QStringLiteral("wrong.img"), bmp(filled(30, 20, Qt::red)));
-    fixture.write(QStringLiteral("prize.img"), bmp(filled(30, 20, Qt::yellow)));
-    for (QChar c : QStringLiteral("0123456789-"))
-        fixture.write(c + QStringLiteral(".img"), bmp(filled(24, 30, Qt::darkRed)));
-}
-
-int askedCount()
-{
-    int count = 0;
-    for (int n = 0; n < int(gamestate.asked.size()); ++n)
-        count += gamestate.asked[n] == QLatin1String("Y");
-    return count;
+    writeGameFiles(fixture, [&](int n) { return n <= records.size() ? records[n - 1] : clearRecord(n); });
+    writePicture(fixture, QStringLiteral("right.img"), Qt::green, {30, 20});
+    writePicture(fixture, QStringLiteral("wrong.img"), Qt::red, {30, 20});
+    writePicture(fixture, QStringLiteral("prize.img"), Qt::yellow, {30, 20});
+    writeDigitPictures(fixture);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 #include "testsupport.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
@@ -41,29 +39,10 @@ QStringList clearRecord(int n)
             QStringLiteral("Time is up %1").arg(n)};
 }
 
-void writePicture(const GameFixture &fixture, const QString &name, const QColor &colour)
-{
-    QImage image(24, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    fixture.write(name, bytes);
-}
-
 void writeGame(const GameFixture &fixture)
 {
-    QList<QStringList> records;
-    for (int n = 1; n <= kQuestionCount; ++n)
-        records << clearRecord(n);
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(records));
-    QStringList comments;
-    for (int k = 1; k <= kCommentCount; ++k)
-        comments << QStringLiteral("Comment %1").arg(k);
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    for (const QChar c : QStringLiteral("0123456789-"))
-        writePicture(fixture, c + QStringLiteral(".img"), Qt::red);
+    writeGameFiles(fixture, clearRecord);
+    writeDigitPictures(fixture);
     for (const char *name : {"right.img", "wrong.img", "prize.img"})
         writePicture(fixture, QLatin1String(name), Qt::green);
 }
@@ -71,11 +50,6 @@ void writeGame(const GameFixture &fixture)
 // The game keys, given more weight than the rest.
 const QByteArray kGameKeys = "ablABL123";
 const QByteArray kOtherKeys = "0456789xqzXQZ .,!?-*@#~";
-
-int askedCount()
-{
-    return int(std::count(gamestate.asked.begin(), gamestate.asked.end(), QStringLiteral("Y")));
-}
 
 std::array<std::int32_t, 3> scores()
 {

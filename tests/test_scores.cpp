@@ -5,63 +5,15 @@
 #include "gamestate.h"
 #include "scores.h"
 #include "testsupport.h"
-#include "toolkit/pictures.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 namespace {
 
-const QString kCharacters = QStringLiteral("0123456789-");
-
-// Every digit picture is a plain block of its own colour.
-QImage digitImage(QChar c)
-{
-    QImage image(24, 30, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int(kCharacters.indexOf(c)) * 32, 255, 230));
-    return image;
-}
-
-QByteArray bmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-bool samePicture(const QPixmap &a, const QImage &b)
-{
-    return a.toImage().convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
-// What a row of score boxes shows: the character whose picture file each box
-// holds, "L" for the built-in LED digit 0 and "?" for anything else.
-QString shown(const std::array<tk::PictureBox *, 5> &boxes)
-{
-    const QImage led0 = tk::builtInPicture(QStringLiteral(":/pictures/led0.bmp")).toImage();
-    QString text;
-    for (const tk::PictureBox *box : boxes) {
-        QChar c = u'?';
-        for (QChar character : kCharacters)
-            if (samePicture(box->picture(), digitImage(character)))
-                c = character;
-        if (samePicture(box->picture(), led0))
-            c = u'L';
-        text += c;
-    }
-    return text;
-}
-
 void openGameScreen(const GameFixture &fixture)
 {
-    fixture.write(QStringLiteral("zembrik.dat"),
-                  storedQuestionFile(QList<QStringList>(kQuestionCount, QStringList(8, QStringLiteral("Text")))));
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(QStringList(kCommentCount, QStringLiteral("Hello"))));
-    for (QChar c : kCharacters)
-        fixture.write(c + QStringLiteral(".img"), bmp(digitImage(c)));
+    writeGameFiles(fixture, [](int) { return QStringList(8, QStringLiteral("Text")); });
+    writeDigitPictures(fixture);
     Form1.show();
 }
 
@@ -132,12 +84,12 @@ void TestScores::showsScore()
         QVERIFY(!fatalMessage([&] { addscore(contestant, std::int16_t(p)); }));
 
     QCOMPARE(::score(contestant), score);
-    QCOMPARE(shown(row(contestant)), boxes);
+    QCOMPARE(shownDigits(row(contestant)), boxes);
     // The other rows were never changed: they keep the built-in LED digit 0.
     for (int other = 1; other <= 3; ++other) {
         if (other != contestant) {
             QCOMPARE(::score(other), 0);
-            QCOMPARE(shown(row(other)), QStringLiteral("LLLLL"));
+            QCOMPARE(shownDigits(row(other)), QStringLiteral("LLLLL"));
         }
     }
 }
@@ -149,7 +101,7 @@ void TestScores::missingMinusPictureStops()
     fixture.remove(QStringLiteral("-.img"));
 
     QVERIFY(!fatalMessage([] { addscore3(0); }));
-    QCOMPARE(shown(Form1->score3), QStringLiteral("00100"));
+    QCOMPARE(shownDigits(Form1->score3), QStringLiteral("00100"));
 
     const std::optional<QString> message = fatalMessage([] { addscore3(-105); });
 
@@ -157,8 +109,8 @@ void TestScores::missingMinusPictureStops()
     QVERIFY2(message->contains(QStringLiteral("-.img")), qPrintable(*message));
     QCOMPARE(gamestate.p3score, -5);
     // "000-5": the three zeros left of the minus are drawn, the rest keeps "00100".
-    QCOMPARE(shown(Form1->score3), QStringLiteral("00000"));
-    QCOMPARE(shown(Form1->score1), QStringLiteral("LLLLL"));
+    QCOMPARE(shownDigits(Form1->score3), QStringLiteral("00000"));
+    QCOMPARE(shownDigits(Form1->score1), QStringLiteral("LLLLL"));
 }
 
 QTEST_MAIN(TestScores)

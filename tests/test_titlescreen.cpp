@@ -11,7 +11,6 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QWindow>
 #include <QtTest>
 #include <cmath>
@@ -37,26 +36,10 @@ const QPoint kCorner = atTwips(60, 3400);
 
 const QSize kScreen{1000, 700}; // pixels: 15000 x 10500 twips
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage filled(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 // Opens the title screen on a valid title picture and waits until it is seen.
 void openTitleScreen(const GameFixture &fixture)
 {
-    fixture.write(QStringLiteral("splash.zbk"), encoded(filled({40, 20}, Qt::darkCyan), "BMP"));
+    writePicture(fixture, QStringLiteral("splash.zbk"), Qt::darkCyan, {40, 20});
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
 }
@@ -206,7 +189,7 @@ void TitleScreenTest::titleSoundNotPlayable()
     fixture.remove(QStringLiteral("zembrik.snd"));
     if (content)
         fixture.write(QStringLiteral("zembrik.snd"), *content);
-    fixture.write(QStringLiteral("splash.zbk"), encoded(filled({40, 20}, Qt::darkCyan), "BMP"));
+    writePicture(fixture, QStringLiteral("splash.zbk"), Qt::darkCyan, {40, 20});
 
     QCOMPARE(fatalMessage([] { splash.show(); }), std::nullopt);
     QVERIFY(QTest::qWaitForWindowExposed(splash.get()));

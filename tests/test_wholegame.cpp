@@ -5,8 +5,6 @@
 #include "gamestate.h"
 #include "testsupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QSet>
 #include <QtTest>
 
@@ -30,17 +28,6 @@ QStringList clearRecord(int n)
             QStringLiteral("Time is up! Number %1 was \"%2\".").arg(n).arg(kWords[(n + 1) % kWords.size()])};
 }
 
-QByteArray digitPicture(int digit)
-{
-    QImage image(24, 30, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(digit * 33, 255, 230));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 } // namespace
 
 class TestWholeGame : public QObject
@@ -54,16 +41,8 @@ private slots:
 void TestWholeGame::sixtyQuestionsThenTheEnd()
 {
     GameFixture fixture;
-    QList<QStringList> records;
-    for (int n = 1; n <= kQuestionCount; ++n)
-        records << clearRecord(n);
-    fixture.write(QStringLiteral("zembrik.dat"), storedQuestionFile(records));
-    QStringList comments;
-    for (int k = 1; k <= kCommentCount; ++k)
-        comments << QStringLiteral("Comment %1").arg(k);
-    fixture.write(QStringLiteral("zembrik.cmt"), crlfLines(comments));
-    for (int digit = 0; digit <= 9; ++digit)
-        fixture.write(QString::number(digit) + QStringLiteral(".img"), digitPicture(digit));
+    writeGameFiles(fixture, clearRecord);
+    writeDigitPictures(fixture);
 
     fixture.setSecond(17);
     Form1.show();

@@ -1,15 +1,20 @@
 #include "testsupport.h"
 
 #include "toolkit/codepage.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/pictures.h"
 #include "toolkit/sound.h"
 #include "toolkit/twips.h"
+#include "questionfile.h"
 #include "unscramble.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 GameFixture::GameFixture()
     : previousDir_(QDir::currentPath())
@@ -121,4 +126,81 @@ QByteArray storedQuestionFile(const QList<QStringList> &records)
         for (const QString &text : record)
             lines << stored(text);
     return crlfLines(lines);
+}
+
+QStringList numberedComments()
+{
+    QStringList comments;
+    for (int k = 1; k <= kCommentCount; ++k)
+        comments << QStringLiteral("Comment %1").arg(k);
+    return comments;
+}
+
+void writeGameFiles(const GameFixture &fixture, const std::function<QStringList(int)> &record)
+{
+    QList<QStringList> records;
+    for (int n = 1; n <= kQuestionCount; ++n)
+        records << record(n);
+    fixture.write(kQuestionFileName, storedQuestionFile(records));
+    fixture.write(kCommentFileName, crlfLines(numberedComments()));
+}
+
+int askedCount()
+{
+    return int(std::count(gamestate.asked.begin(), gamestate.asked.end(), QStringLiteral("Y")));
+}
+
+QImage filled(QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void writePicture(const GameFixture &fixture, const QString &fileName, const QColor &colour, QSize size)
+{
+    fixture.write(fileName, encoded(filled(size, colour)));
+}
+
+bool samePicture(const QPixmap &picture, const QImage &image)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32) == image.convertToFormat(QImage::Format_RGB32);
+}
+
+const QString kDigitCharacters = QStringLiteral("0123456789-");
+
+QImage digitPicture(QChar c)
+{
+    return filled({24, 30}, QColor::fromHsv(int(kDigitCharacters.indexOf(c)) * 32, 255, 230));
+}
+
+void writeDigitPictures(const GameFixture &fixture)
+{
+    for (const QChar c : kDigitCharacters)
+        fixture.write(c + QStringLiteral(".img"), encoded(digitPicture(c)));
+}
+
+QString shownDigits(std::span<tk::PictureBox *const> boxes)
+{
+    const QImage led0 = tk::builtInPicture(QStringLiteral(":/pictures/led0.bmp")).toImage();
+    QString text;
+    for (const tk::PictureBox *box : boxes) {
+        QChar shown = u'?';
+        for (const QChar c : kDigitCharacters)
+            if (samePicture(box->picture(), digitPicture(c)))
+                shown = c;
+        if (samePicture(box->picture(), led0))
+            shown = u'L';
+        text += shown;
+    }
+    return text;
 }

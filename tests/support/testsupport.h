@@ -4,11 +4,19 @@
 #include "toolkit/program.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <span>
+
+namespace tk {
+class PictureBox;
+}
 
 // A scratch working directory holding a copy of the sample game set, with the
 // program's end, stop, fatal failures, clock and sound caught for the test.
@@ -51,3 +59,34 @@ QByteArray storedQuestionFile(const QList<QStringList> &records);
 QString stored(const QString &clear);
 // Lines joined with CR LF after each.
 QByteArray crlfLines(const QStringList &lines);
+
+// "Comment 1" to "Comment 60": a distinct line for every comment slot.
+QStringList numberedComments();
+// Writes zembrik.dat holding record(n), eight clear texts, for questions 1 to
+// 60, and zembrik.cmt holding numberedComments().
+void writeGameFiles(const GameFixture &fixture, const std::function<QStringList(int)> &record);
+// How many questions are marked asked.
+int askedCount();
+
+// Pictures are plain blocks of colour written by the test, and a box's picture
+// is told by its whole content, not by a sample pixel.
+
+// An image of one colour.
+QImage filled(QSize size, const QColor &colour);
+// The image's file content in the given format.
+QByteArray encoded(const QImage &image, const char *format = "BMP");
+// Writes a BMP picture file of one colour, 24 x 30 pixels unless said.
+void writePicture(const GameFixture &fixture, const QString &fileName, const QColor &colour,
+                  QSize size = {24, 30});
+// True when the picture has the very pixels of the image.
+bool samePicture(const QPixmap &picture, const QImage &image);
+
+// The characters that have a digit picture "<c>.img": the ten digits and the minus.
+extern const QString kDigitCharacters;
+// The digit picture written for c: 24 x 30 pixels of a colour of its own.
+QImage digitPicture(QChar c);
+// Writes the digit picture of every digit character.
+void writeDigitPictures(const GameFixture &fixture);
+// What a row of digit boxes shows: per box the character whose digit picture it
+// holds, "L" for the built-in LED zero and "?" for anything else.
+QString shownDigits(std::span<tk::PictureBox *const> boxes);
