@@ -78,8 +78,8 @@ def main(argv):
     if result.returncode != 0:
         sys.exit("screen.py: import failed: " + result.stderr.decode(errors="replace"))
     width, height, pixels = read_ppm(shot)
-    for spec in argv[2:]:
-        name, rect = spec.split("=", 1)
+    for region in argv[2:]:
+        name, rect = region.split("=", 1)
         x, y, w, h = (int(v) for v in rect.split(","))
         cls, ink, digest = classify(width, height, pixels, x, y, w, h)
         print("%s %s %.3f %s" % (name, cls, ink, digest))
