@@ -150,25 +150,61 @@ CommandButton::CommandButton(QWidget *parent, int left, int top, int width, int 
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
+namespace {
+
+// The last stretch of a wait is slept on its own, so that the event loop's
+// slack (a thousandth of the sleep) stays far below a millisecond.
+constexpr qint64 kFinalApproachNs = 20'000'000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+} // namespace
+
 Timer::Timer(QObject *parent, int intervalMs, bool enabled)
     : QObject(parent)
+    , intervalMs_(intervalMs)
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (!halted())
-            emit Tick();
-    });
-    if (enabled)
-        timer_.start();
+    wait_.setTimerType(Qt::PreciseTimer);
+    wait_.setSingleShot(true);
+    clock_.start();
+    connect(&wait_, &QTimer::timeout, this, &Timer::onWaitOver);
+    setEnabled(enabled);
 }
 
 void Timer::setEnabled(bool enabled)
 {
-    if (enabled && !timer_.isActive())
-        timer_.start();
-    else if (!enabled)
-        timer_.stop();
+    if (enabled && !enabled_) {
+        enabled_ = true;
+        dueNs_ = clock_.nsecsElapsed() + intervalMs_ * kNsPerMs;
+        waitForDueTime();
+    } else if (!enabled) {
+        enabled_ = false;
+        wait_.stop();
+    }
+}
+
+void Timer::waitForDueTime()
+{
+    const qint64 remainingNs = dueNs_ - clock_.nsecsElapsed();
+    const qint64 sleepNs = remainingNs > 2 * kFinalApproachNs ? remainingNs - kFinalApproachNs : remainingNs;
+    wait_.start(int(std::max<qint64>(0, (sleepNs + kNsPerMs - 1) / kNsPerMs)));
+}
+
+void Timer::onWaitOver()
+{
+    if (!enabled_)
+        return;
+    const qint64 nowNs = clock_.nsecsElapsed();
+    if (nowNs < dueNs_) {
+        waitForDueTime();
+        return;
+    }
+    dueNs_ += intervalMs_ * kNsPerMs;
+    if (dueNs_ <= nowNs) // fell a whole interval behind: no burst of ticks to catch up
+        dueNs_ = nowNs + intervalMs_ * kNsPerMs;
+    // Armed before the tick, so that the handler can stop or restart it.
+    waitForDueTime();
+    if (!halted())
+        emit Tick();
 }
 
 } // namespace tk

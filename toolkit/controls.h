@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -104,8 +105,11 @@ signals:
     void Click();
 };
 
-// Raises Tick (the timer event) once per interval while enabled. Precise, so a one-second
-// countdown does not drift; enabling starts a fresh interval.
+// Raises Tick (the timer event) once per interval while enabled; enabling
+// starts a fresh interval. Ticks are due at fixed steps from that moment, so a
+// one-second countdown does not drift. The event loop's long sleeps may end up
+// to a thousandth late, so the wait ends in a short second sleep just before
+// the tick is due.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -114,15 +118,22 @@ public:
     Timer(QObject *parent, int intervalMs, bool enabled);
 
     void setEnabled(bool enabled);
-    bool isEnabled() const { return timer_.isActive(); }
-    int intervalMs() const { return timer_.interval(); }
-    Qt::TimerType timerType() const { return timer_.timerType(); }
+    bool isEnabled() const { return enabled_; }
+    int intervalMs() const { return intervalMs_; }
+    Qt::TimerType timerType() const { return wait_.timerType(); }
 
 signals:
     void Tick();
 
 private:
-    QTimer timer_;
+    void waitForDueTime();
+    void onWaitOver();
+
+    QTimer wait_;
+    QElapsedTimer clock_;
+    qint64 dueNs_ = 0;
+    int intervalMs_;
+    bool enabled_ = false;
 };
 
 // "MS Sans Serif" 9.75 point bold, with the nearest sans font standing in.
