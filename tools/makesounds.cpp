@@ -277,10 +277,15 @@ void putU32(std::string &out, std::uint32_t v)
     putU16(out, v >> 16);
 }
 
+constexpr int kSilentTailMs = 150;
+
 // RIFF WAVE, PCM, 16-bit mono; the samples are scaled so the loudest reaches `peak` of full
 // scale. Dense sounds (the buzzer) get a lower peak so they do not sound louder than the rest.
-bool writeWave(const std::filesystem::path &path, const Samples &samples, double peak)
+bool writeWave(const std::filesystem::path &path, Samples samples, double peak)
 {
+    // The player drops roughly the last tenth of a second of a sound; a tail of
+    // silence lets every sound be heard to its end.
+    samples.resize(samples.size() + kSampleRateHz * kSilentTailMs / 1000, 0.0);
     double loudest = 0;
     for (double s : samples)
         loudest = std::max(loudest, std::abs(s));
