@@ -75,12 +75,4 @@ void playSound(const QString &fileName)
     sndPlaySoundA(name.constData(), SND_ASYNC);
 }
 
-void prepareSounds(const QStringList &fileNames)
-{
-    if (g_recorder)
-        return;
-    for (const QString &name : fileNames)
-        player().effectFor(name);
-}
-
 } // namespace tk

@@ -17,9 +17,6 @@ bool sndPlaySoundA(const char *fileName, std::uint32_t flags);
 // Tests hear what would have played: the file name, decoded from the code page.
 void setSoundRecorder(std::function<void(const QString &fileName)> recorder);
 
-// Reads the named sound files ahead, so the first play of each starts at once.
-void prepareSounds(const QStringList &fileNames);
-
 // How the program starts each of its sounds: the name converted to the code
 // page just before the call, played asynchronously, the result dropped.
 void playSound(const QString &fileName);
