@@ -6,7 +6,6 @@
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 
-
 tk::FormRef<GameScreen> Form1;
 
 namespace {

@@ -2,19 +2,13 @@
 #include "lines.h"
 
 #include "toolkit/codepage.h"
+#include "toolkit/files.h"
 #include "toolkit/program.h"
-
-#include <QFile>
 
 SequentialTextFile::SequentialTextFile(const QString &fileName)
     : fileName_(fileName)
 {
-    QFile file(fileName);
-    if (!file.exists())
-        tk::fileNotFound(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        tk::fatal(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
-    content_ = file.readAll();
+    content_ = tk::readFileOrStop(fileName);
     open_ = true;
 }
 

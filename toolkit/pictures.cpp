@@ -1,9 +1,8 @@
 #include "pictures.h"
+#include "files.h"
 #include "program.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -52,14 +51,8 @@ QPixmap loadPicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir())
-        fileNotFound(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        fatal(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
     QBuffer content;
-    content.setData(file.readAll());
+    content.setData(readFileOrStop(fileName));
     content.open(QIODevice::ReadOnly);
 
     QImageReader reader(&content);
