@@ -6,9 +6,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
   libqt6multimedia6 fonts-dejavu-core)
 
-# What the tests need beyond that: a real X server driven from outside, a
-# sped-up clock, screenshots, and clang for the fuzz targets.
-TEST_PACKAGES=(python3 xvfb xauth xdotool x11-utils faketime imagemagick clang libclang-rt-14-dev)
+# What the tests need beyond that: a real X server driven from outside and read
+# back, a sped-up clock, and clang for the fuzz targets.
+TEST_PACKAGES=(python3 python3-xlib xvfb xdotool faketime clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -26,11 +26,17 @@ install_missing() {
   fi
 }
 
-# build_tree <folder> [cmake options...]
+# build_tree <folder> <target|all> [cmake options...]: configures a tree that has
+# none yet (a configured one reconfigures itself when a CMakeLists.txt changes),
+# then builds the target.
 build_tree() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"
+  shift 2
   if [ ! -f "$ROOT/$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
+    cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null || return
+  else
+    # What "all" does first: a tree whose CMakeLists.txt changed learns its new targets.
+    cmake --build "$ROOT/$dir" --target cmake_check_build_system >/dev/null || return
   fi
-  cmake --build "$ROOT/$dir" -j "$(nproc)"
+  cmake --build "$ROOT/$dir" --target "$target" -j "$(nproc)"
 }

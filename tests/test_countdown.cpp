@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

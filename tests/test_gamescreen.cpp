@@ -8,7 +8,7 @@
 #include "toolkit/twips.h"
 
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

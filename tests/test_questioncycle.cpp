@@ -7,7 +7,7 @@
 #include "prizewindow.h"
 #include "testsupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 namespace {

@@ -6,7 +6,7 @@
 #include "scores.h"
 #include "testsupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

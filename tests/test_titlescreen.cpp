@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "testsupport.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

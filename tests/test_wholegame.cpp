@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

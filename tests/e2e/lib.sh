@@ -23,7 +23,7 @@ fail() {
         if [ -n "${CASE_DIR:-}" ]; then
             [ -s "$CASE_DIR/err" ] && { echo "  standard error:"; sed -n '1,15s/^/    | /p' "$CASE_DIR/err" | cut -c1-200; }
             [ -f "$CASE_DIR/rc" ] && echo "  exit status: $(cat "$CASE_DIR/rc")"
-            [ -f "$CASE_DIR/shot.ppm" ] && echo "  last screenshot: $(save_shot)"
+            [ -n "${DISPLAY:-}" ] && echo "  screen at the failure: $(save_shot)"
         fi
     } >&2
     exit 1
@@ -32,7 +32,7 @@ fail() {
 save_shot() {
     local dest="$ARTIFACTS/${CASE_NAME//[^A-Za-z0-9._-]/_}.png"
     mkdir -p "$ARTIFACTS"
-    convert "$CASE_DIR/shot.ppm" "$dest" 2>/dev/null && echo "$dest" || echo "(not saved)"
+    "$PYTHON" "$E2E/screen.py" --save "$dest" 2>/dev/null && echo "$dest" || echo "(not saved)"
 }
 
 # --- the program ---------------------------------------------------------------
@@ -52,8 +52,8 @@ launch() {
         echo $? >"$CASE_DIR/rc.tmp"
         mv "$CASE_DIR/rc.tmp" "$CASE_DIR/rc"
     ) 2>/dev/null &
-    local i
-    for i in $(seq 50); do [ -s "$CASE_DIR/pid" ] && break; sleep 0.05; done
+    local deadline=$((SECONDS + 10))
+    while [ ! -s "$CASE_DIR/pid" ] && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
     APP_PID=$(cat "$CASE_DIR/pid" 2>/dev/null)
     [ -n "$APP_PID" ] || fail "the program did not start"
 }
@@ -62,11 +62,34 @@ ended() { [ -f "$CASE_DIR/rc" ]; }
 
 # Kills the program if it still runs (only the process this scenario started).
 stop_program() {
+    [ -n "${READER_PID:-}" ] && kill "$READER_PID" 2>/dev/null
     if [ -n "${APP_PID:-}" ] && ! ended; then
         kill -KILL "$APP_PID" 2>/dev/null
         local i
         for i in $(seq 50); do ended && break; sleep 0.05; done
     fi
+}
+
+# --- reading the screen --------------------------------------------------------
+
+# One screen reader per scenario (screen.py --serve) answers every look, the list
+# of windows and the focus: a request costs no process start. Its pipes stay open
+# on descriptors 7 and 8, so that subshells can ask too, one request at a time.
+start_reader() {
+    mkfifo "$CASE_DIR/reader.in" "$CASE_DIR/reader.out"
+    "$PYTHON" "$E2E/screen.py" --serve <"$CASE_DIR/reader.in" >"$CASE_DIR/reader.out" 2>"$CASE_DIR/reader.err" &
+    READER_PID=$!
+    exec 7>"$CASE_DIR/reader.in" 8<"$CASE_DIR/reader.out"
+}
+# reader REQUEST...: the answer's lines.
+reader() {
+    echo "$*" >&7 || return 1
+    local line
+    while IFS= read -r line <&8; do
+        [ "$line" = . ] && return 0
+        echo "$line"
+    done
+    return 1
 }
 
 # --- waiting -------------------------------------------------------------------
@@ -81,7 +104,6 @@ wait_until() {
         "$@" && return 0
         if ended; then "$@" && return 0; fail "the program ended while waiting for $what"; fi
         if [ $SECONDS -ge $deadline ]; then
-            snap >/dev/null 2>&1
             fail "no $what within ${timeout}s"
         fi
         sleep $POLL
@@ -93,7 +115,6 @@ wait_exit() {
     local deadline=$((SECONDS + $1 + 1))
     while ! ended; do
         if [ $SECONDS -ge $deadline ]; then
-            snap >/dev/null
             stop_program
             fail "the program did not end within $1s (killed)"
         fi
@@ -117,13 +138,7 @@ stderr_has() { grep -qF -- "$1" "$CASE_DIR/err"; }
 # --- windows -------------------------------------------------------------------
 
 # Prints "W H X Y" for each window that shows, the root window left out.
-windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        xdotool getwindowgeometry --shell "$id" 2>/dev/null |
-            awk -F= '{v[$1]=$2} END {if (v["WIDTH"]!="" && !(v["WIDTH"]=='"$SCREEN_W"' && v["HEIGHT"]=='"$SCREEN_H"')) print v["WIDTH"], v["HEIGHT"], v["X"], v["Y"]}'
-    done
-}
+windows() { reader windows | grep -v '^error'; }
 
 # find_window W [H]: sets WIN_X WIN_Y WIN_H of a showing window W wide (and H high).
 find_window() {
@@ -147,7 +162,7 @@ key() { xdotool key --delay 30 "$@"; }
 
 # --- the screen ----------------------------------------------------------------
 
-# snap NAME=X,Y,W,H ...: a screenshot; sets CLS[NAME], INK[NAME] and HASH[NAME]
+# snap NAME=X,Y,W,H ...: one look at the screen; sets CLS[NAME], INK[NAME] and HASH[NAME]
 # (see screen.py).
 declare -A CLS INK HASH
 snap() {
@@ -155,7 +170,7 @@ snap() {
     CLS=() INK=() HASH=()
     while read -r name cls ink hash; do
         CLS[$name]=$cls INK[$name]=$ink HASH[$name]=$hash
-    done < <(python3 "$E2E/screen.py" "$CASE_DIR/shot.ppm" "$@")
+    done < <(reader look "$@")
 }
 
 has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
@@ -196,17 +211,49 @@ name_areas() {
     echo "name2=$((GAME_X + 240 + 10)),$((GAME_Y + 8 + 2)),80,21"
     echo "name3=$((GAME_X + 408 + 10)),$((GAME_Y + 8 + 2)),80,21"
 }
+# The top edge of answer marker I (0 to 2), where the frame of a chosen answer is drawn.
+marker_edge() { echo "$((GAME_X + $(twips 3240))),$((GAME_Y + $(twips $((4080 + 480 * $1))))),$(twips 510),1"; }
 # The middle of the screen, inside the prize window's picture.
 prize_area() { echo "prize=$((SCREEN_W / 2 - 60)),$((SCREEN_H / 2 - 60)),120,120"; }
 
 # The five score digits of contestant N as read from the screen, e.g. "0 0 1 0 0".
 score_of() {
-    snap $(digit_areas s "$1")
+    snap $(digit_areas s "$1") $(countdown_areas)
     echo "${CLS[s0]} ${CLS[s1]} ${CLS[s2]} ${CLS[s3]} ${CLS[s4]}"
 }
 score_is() { [ "$(score_of "$1")" = "$2" ]; }
+# score_digits N: what the five boxes show for score N, e.g. "0 - 1 0 0" for -100
+# (zeros go in front of the minus sign).
+score_digits() {
+    local text=$1
+    while [ ${#text} -lt 5 ]; do text="0$text"; done
+    echo "${text:0:1} ${text:1:1} ${text:2:1} ${text:3:1} ${text:4:1}"
+}
+# score_value "0 - 1 0 0": the score that five boxes show (-100).
+score_value() {
+    local text=${1// /}
+    text=$(sed 's/^0*//' <<<"$text")
+    echo $((${text:-0}))
+}
 # Whether an area's class is a fixture digit picture (the built-in LED 0 is not).
 is_digit() { case $1 in [0-9]|-) return 0;; esac; return 1; }
+
+# --- the keyboard focus ------------------------------------------------------
+
+# Keys go to the window that holds the X input focus when the server handles them,
+# so a scenario types only once the window it means holds it.
+# focused_is W [H]: whether the focused top-level window is W wide (and H high).
+focused_is() {
+    local w h
+    read -r w h < <(reader focus)
+    [ "$w" = "$1" ] && { [ -z "${2:-}" ] || [ "$h" = "$2" ]; }
+}
+# The message box of a failure holds the focus: a window that is none of ours.
+message_box_focused() {
+    local w h
+    read -r w h < <(reader focus)
+    [ -n "$w" ] && [ "$w" != error ] && ! [[ " $GAME_W $TITLE_W $NAMES_W $PRIZE_W $SCREEN_W " == *" $w "* ]]
+}
 
 # --- driving the windows ------------------------------------------------------
 
@@ -228,17 +275,17 @@ wait_title() {
 click_play() { click $((TITLE_X + 161)) $((TITLE_Y + 184)); }  # the PLAY picture's middle
 click_quit() { click $((TITLE_X + 319)) $((TITLE_Y + 187)); }  # the QUIT picture's middle
 
-# The names dialog: "Annabel", "Not playing", "Cyrus"; then the game screen.
+# The names dialog: "Annabel", "Not playing", "Cyrus"; then the game screen. The
+# program handles the clicks and keys in the order they were sent, so one click
+# needs no wait for the one before.
 enter_names() {
     wait_until 10 "names dialog" names_shows
     centred $NAMES_W $NAMES_H "$WIN_X" "$WIN_Y" || fail "names dialog at $WIN_X,$WIN_Y is not centred"
     local x=$WIN_X y=$WIN_Y
-    sleep 0.3 # the dialog takes the keyboard focus once it shows
+    wait_until 10 "the keyboard focus on the names dialog" focused_is $NAMES_W $NAMES_H
     xdotool type --delay 30 "Annabel"
     click $((x + 152)) $((y + 84))            # OK
-    sleep 0.2
     click $((x + 240)) $((y + 84))            # Not playing
-    sleep 0.2
     click $((x + 152)) $((y + 52))            # the text box takes the focus back
     key ctrl+a
     xdotool type --delay 30 "Cyrus"
@@ -248,6 +295,7 @@ enter_names() {
 wait_game() {
     wait_until 15 "game screen" game_shows
     centred $GAME_W "$GAME_H" "$GAME_X" "$GAME_TOP" || fail "game screen at $GAME_X,$GAME_TOP (${GAME_W}x$GAME_H) is not centred"
+    wait_until 10 "the keyboard focus on the game screen" focused_is $GAME_W
 }
 
 # From the start to the game screen.
@@ -264,15 +312,103 @@ wait_first_question() { wait_until "$1" "first question (answer boxes filled)" q
 # The countdown boxes show the digits D0 D1 (fixture pictures).
 countdown_is() { snap $(countdown_areas); [ "${CLS[t0]} ${CLS[t1]}" = "$1 $2" ]; }
 
-# File > Exit by the access keys (F opens the menu, X chooses Exit).
-exit_by_keys() { key alt+f; sleep 0.3; key x; }
+# question_running MIN: one look shows an open question with at least MIN seconds
+# left: the countdown reads MIN or more in digit pictures, and no answer marker is
+# framed (an answered question keeps its last digits and its framed marker until
+# the next question begins; one that ran out shows 00).
+question_running() {
+    snap $(countdown_areas) "m0=$(marker_edge 0)" "m1=$(marker_edge 1)" "m2=$(marker_edge 2)"
+    local now="${CLS[t0]}${CLS[t1]}"
+    [[ $now =~ ^[0-9][0-9]$ ]] && [ $((10#$now)) -ge "$1" ] || return 1
+    [ "${CLS[m0]}" != framed ] && [ "${CLS[m1]}" != framed ] && [ "${CLS[m2]}" != framed ]
+}
 
-# A fatal failure: the message on standard error, a message box that shows alone
-# (every window of the game hidden), Return closes it, and exit status 1.
+# answer KEYS PREDICATE...: types KEYS (e.g. "a 1") while a question is open with
+# time left, then waits until PREDICATE holds. Keys that the program handles only
+# after time-up do nothing, whatever the harness's speed: then the countdown shows
+# 00 and the keys are typed again at the next question. A program that stops with
+# a failure message ends the wait too (the caller checks which it was).
+answer() {
+    local keys=$1 try
+    shift
+    for try in $(seq ${TRIES:-8}); do
+        wait_until 40 "a question with time left on its countdown" question_running 5
+        key $keys
+        TIMED_OUT=
+        wait_until 40 "the answer to $keys to show, or time-up" answer_or_time_up "$@"
+        [ -z "$TIMED_OUT" ] && return 0
+        echo "  (keys $keys came after time-up; again at the next question)" >&2
+    done
+    fail "keys $keys reached no open question in $((try)) tries"
+}
+answer_or_time_up() {
+    CLS=()
+    "$@" && return 0
+    stderr_has "zembrik:" && return 0
+    # An answer stops the countdown at 01 or above, so 00 is time-up. (The
+    # predicate's own look may have read the countdown already.)
+    [ -n "${CLS[t0]:-}" ] || snap $(countdown_areas)
+    [ "${CLS[t0]} ${CLS[t1]}" = "0 0" ] && TIMED_OUT=1
+}
+
+# settled_look MARKER AREAS...: one screenshot of AREAS and of answer marker MARKER
+# (0 to 2); true when the marker is still framed, so that every area shows the
+# question that was answered: the next question unframes it in the same tick that
+# clears the picture behind the question panel.
+settled_look() {
+    local marker=$1
+    shift
+    snap "$@" "mark=$(marker_edge "$marker")"
+    settled
+}
+
+# scored_look CONTESTANT SCORE MARKER AREAS...: one look at the contestant's score
+# boxes, the countdown, answer marker MARKER and AREAS; true when the boxes show
+# SCORE (e.g. "0 0 1 0 0"). Then `settled` tells whether the look still shows the
+# answered question.
+scored_look() {
+    local who=$1 score=$2 marker=$3
+    shift 3
+    snap $(digit_areas s "$who") $(countdown_areas) "mark=$(marker_edge "$marker")" "$@"
+    [ "${CLS[s0]} ${CLS[s1]} ${CLS[s2]} ${CLS[s3]} ${CLS[s4]}" = "$score" ]
+}
+settled() { [ "${CLS[mark]}" = framed ]; }
+
+# File > Exit by the access keys (F opens the menu, X chooses Exit). Each key
+# waits for the window that must take it.
+exit_by_keys() {
+    wait_until 10 "the keyboard focus on the game screen" focused_is $GAME_W
+    key alt+f
+    wait_until 10 "File menu" menu_open
+    local i
+    for i in 1 2 3; do
+        key x
+        wait_for 3 ended && return 0
+        menu_open || return 0   # the menu took the key; wait_exit tells the rest
+    done
+}
+menu_open() {
+    local line
+    line=$(windows | awk -v g=$GAME_W '$1 != g {print; exit}')
+    [ -n "$line" ] && read -r _ MENU_H MENU_X MENU_Y <<<"$line"
+}
+# wait_for TIMEOUT_S COMMAND...: like wait_until, but gives up quietly.
+wait_for() {
+    local deadline=$((SECONDS + $1 + 1))
+    shift
+    until "$@"; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep $POLL
+    done
+}
+
+# A fatal failure: the message on standard error, a message box that shows and
+# holds the focus, Return closes it, and exit status 1.
 expect_fatal() {
     local message=$1 timeout=${2:-15}
     wait_until "$timeout" "failure message \"zembrik: $message\"" stderr_has "zembrik: $message"
     wait_until 10 "message box" has_message_box
+    wait_until 10 "the keyboard focus on the message box" message_box_focused
     key Return
     wait_exit 10
     expect_status 1
