@@ -35,12 +35,12 @@ std::int16_t prizePointsOrStop(const QString &clearOutcome)
     return *points;
 }
 
-QString prizePictureName(const QString &clearOutcome)
+QString prizePictureOrStop(const QString &clearOutcome)
 {
-    const qsizetype length = clearOutcome.size() - 6;
-    if (length < 0)
+    const std::optional<QString> name = prizePictureName(clearOutcome);
+    if (!name)
         tk::invalidArgument(QStringLiteral("no prize picture name in \"%1\"").arg(clearOutcome));
-    return clearOutcome.right(length);
+    return *name;
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void GameScreen::answer(const QString &key)
         unscramble(outcome);
         addscoreOfWhobuzz([&outcome] { return prizePointsOrStop(outcome); });
         Form2.show();
-        Form2->Image1->setPicture(tk::loadPicture(prizePictureName(outcome)));
+        Form2->Image1->setPicture(tk::loadPicture(prizePictureOrStop(outcome)));
         break;
     case Outcome::Wrong:
         tk::playSound(QStringLiteral("buzzer.snd"));

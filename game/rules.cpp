@@ -72,3 +72,11 @@ std::optional<std::int16_t> prizePoints(const QString &clearOutcome)
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
+
+std::optional<QString> prizePictureName(const QString &clearOutcome)
+{
+    constexpr qsizetype kNameStart = 6;
+    if (clearOutcome.size() < kNameStart)
+        return std::nullopt;
+    return clearOutcome.mid(kNameStart);
+}

@@ -33,3 +33,7 @@ Outcome judge(const QString &outcomeText);
 // when they hold no number or one outside the 16-bit range.
 std::optional<std::int16_t> prizePoints(const QString &clearOutcome);
 QString prizePointsText(const QString &clearOutcome);
+
+// Characters 7 to the end of a prize outcome: the file name of the prize picture,
+// empty for an outcome of six characters; none for a shorter one.
+std::optional<QString> prizePictureName(const QString &clearOutcome);

@@ -1,16 +1,19 @@
 // The question-file authoring conversion: what it writes must unscramble back to
-// its clear source, and a malformed source must be refused with its place named.
+// its clear source, and a malformed source, or one whose prize outcomes would stop
+// the game, must be refused with its place named.
 
 #include "game/unscramble.h"
 #include "tools/questionsource.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QStringDecoder>
 #include <QTest>
 
 namespace {
 
-// 480 clear texts: record 1 holds the awkward ones, the rest are plain.
+// 480 clear texts: records 1 and 2 hold the awkward ones, the rest are plain.
 QStringList clearTexts()
 {
     QStringList texts = {
@@ -26,6 +29,9 @@ QStringList clearTexts()
     for (int record = 2; record <= kQuestionRecords; ++record)
         for (int line = 1; line <= kLinesPerRecord; ++line)
             texts.append(QStringLiteral("Record %1 line %2").arg(record).arg(line));
+    // Empty texts: an answer, a wrong outcome and a time-up text.
+    for (const int line : {3, 7, 8})
+        texts[kLinesPerRecord + line - 1].clear();
     return texts;
 }
 
@@ -36,7 +42,7 @@ QByteArray sourceOf(const QStringList &texts, const char *lineEnd = "\n")
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0 && i % kLinesPerRecord == 0)
             source.append(lineEnd);
-        source.append(texts.at(i).toUtf8());
+        source.append(texts.at(i).isEmpty() ? kEmptyTextLine.toUtf8() : texts.at(i).toUtf8());
         source.append(lineEnd);
     }
     return source;
@@ -53,6 +59,7 @@ private slots:
     void storedFileComesBackToSource();
     void refusesBadSource_data();
     void refusesBadSource();
+    void namesPrizePicturesNotThere();
     void sampleQuestionFileMatchesItsSource();
 };
 
@@ -93,6 +100,7 @@ void TestMakeQuestions::storedFileComesBackToSource()
     // The marks and prize points read the same before unscrambling.
     QVERIFY(lines.at(4).startsWith("@#0250"));
     QCOMPARE(lines.at(5), QByteArray("**\r"));
+    QCOMPARE(lines.at(kLinesPerRecord + 2), QByteArray("\r"));
 }
 
 void TestMakeQuestions::refusesBadSource_data()
@@ -119,7 +127,28 @@ void TestMakeQuestions::refusesBadSource_data()
 
     QStringList arrow = good;
     arrow[4 * kLinesPerRecord] = QString::fromUtf8("Left \u2192 right?");
-    QTest::newRow("no Windows-1252 code") << sourceOf(arrow) << QStringLiteral("record 5, line 1");
+    QTest::newRow("no Windows-1252 code")
+        << sourceOf(arrow) << QString::fromUtf8("record 5, line 1 (source line 40): holds \"\u2192\" (U+2192)");
+
+    QStringList emoji = good;
+    emoji[4 * kLinesPerRecord + 1] = QString::fromUtf8("Kiwi \U0001F95D");
+    QTest::newRow("character outside the 16-bit range")
+        << sourceOf(emoji) << QString::fromUtf8("record 5, line 2 (source line 41): holds \"\U0001F95D\" (U+1F95D)");
+
+    // Prize outcomes that stop the game when their answer is chosen, or blank it.
+    const struct { const char *name; const char *outcome; const char *expected; } prizes[] = {
+        {"prize points not a number", "@#25pian.img", "prize points \"25pi\""},
+        {"prize points of letters", "@#abcdnosuchfile.img", "prize points \"abcd\""},
+        {"prize points split by a blank", "@#1 00car.img", "prize points \"1 00\""},
+        {"prize too short for points and picture", "@#025", "prize outcome \"@#025\" names no picture"},
+        {"prize of points alone", "@#0250", "prize outcome \"@#0250\" names no picture"},
+    };
+    for (const auto &prize : prizes) {
+        QStringList texts = good;
+        texts[6 * kLinesPerRecord + 5] = QString::fromUtf8(prize.outcome);
+        QTest::newRow(prize.name) << sourceOf(texts)
+                                  << QStringLiteral("record 7, line 6 (source line 63): ") + prize.expected;
+    }
 
     // Latin-1 would pass this one; in Windows-1252 byte 0x81 stands for nothing.
     QStringList control = good;
@@ -146,7 +175,37 @@ void TestMakeQuestions::refusesBadSource()
     QVERIFY2(error.contains(expected), qPrintable(error));
 }
 
-// The committed data file must be what the committed source makes.
+void TestMakeQuestions::namesPrizePicturesNotThere()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *file : {"piano.img", "car.img"}) {
+        QFile picture(folder.filePath(QString::fromLatin1(file)));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("bike.img")));  // a folder, no picture
+
+    QStringList texts = clearTexts();
+    texts[4] = QStringLiteral("@#0250piano.img");
+    texts[kLinesPerRecord + 4] = QStringLiteral("@#0100Piano.img");
+    texts[2 * kLinesPerRecord + 5] = QStringLiteral("@#0100nosuch.img");
+    texts[3 * kLinesPerRecord + 6] = QStringLiteral("@#0100bike.img");
+    texts[4 * kLinesPerRecord + 4] = QStringLiteral("@#0100car.img");
+    const QuestionSource source = parseQuestionSource(sourceOf(texts));
+    QVERIFY2(source.error.isEmpty(), qPrintable(source.error));
+
+    const QString where = QDir::toNativeSeparators(QDir(folder.path()).absolutePath());
+    const QStringList expected = {
+        QStringLiteral("record 2, line 5 (source line 17): prize picture \"Piano.img\" is not in %1, "
+                       "but \"piano.img\" is: the name must match the file's exactly").arg(where),
+        QStringLiteral("record 3, line 6 (source line 27): prize picture \"nosuch.img\" is not in %1").arg(where),
+        QStringLiteral("record 4, line 7 (source line 37): prize picture \"bike.img\" is not in %1").arg(where),
+    };
+    QCOMPARE(missingPrizePictures(source, folder.path()), expected);
+}
+
+// The committed data file must be what the committed source makes, and every
+// prize picture it names must be beside it.
 void TestMakeQuestions::sampleQuestionFileMatchesItsSource()
 {
     const QString sourcePath = QFINDTESTDATA("../tools/questions.txt");
@@ -155,10 +214,11 @@ void TestMakeQuestions::sampleQuestionFileMatchesItsSource()
     QFile source(sourcePath);
     QFile data(dataPath);
     QVERIFY(source.open(QIODevice::ReadOnly) && data.open(QIODevice::ReadOnly));
-    QString error;
-    const QByteArray made = makeQuestionFile(source.readAll(), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY2(made == data.readAll(), "data/zembrik.dat is stale: run makequestions");
+    const QuestionSource questions = parseQuestionSource(source.readAll());
+    QVERIFY2(questions.error.isEmpty(), qPrintable(questions.error));
+    QVERIFY2(questionFile(questions) == data.readAll(), "data/zembrik.dat is stale: run makequestions");
+    const QStringList missing = missingPrizePictures(questions, QFileInfo(dataPath).absolutePath());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestMakeQuestions)

@@ -1,12 +1,15 @@
 // Score keeping: the score each call leaves and the digit pictures its five
-// boxes show, the rows that must not change, and a missing minus picture.
+// boxes show, the rows that must not change, and a missing minus picture; and the
+// sample set's digit pictures, which must read at a glance.
 
 #include "gamescreen.h"
 #include "gamestate.h"
 #include "scores.h"
 #include "testsupport.h"
 
+#include <QImageReader>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +40,21 @@ const std::array<tk::PictureBox *, 5> &row(int contestant)
     return contestant == 1 ? Form1->score1 : contestant == 2 ? Form1->score2 : Form1->score3;
 }
 
+// WCAG relative luminance of a colour.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb lighter, QRgb darker)
+{
+    return (luminance(lighter) + 0.05) / (luminance(darker) + 0.05);
+}
+
 } // namespace
 
 class TestScores : public QObject
@@ -47,6 +65,8 @@ private slots:
     void showsScore_data();
     void showsScore();
     void missingMinusPictureStops();
+    void sampleDigitPicturesStandOut_data();
+    void sampleDigitPicturesStandOut();
 };
 
 void TestScores::showsScore_data()
@@ -111,6 +131,36 @@ void TestScores::missingMinusPictureStops()
     // "000-5": the three zeros left of the minus are drawn, the rest keeps "00100".
     QCOMPARE(shownDigits(Form1->score3), QStringLiteral("00000"));
     QCOMPARE(shownDigits(Form1->score1), QStringLiteral("LLLLL"));
+}
+
+void TestScores::sampleDigitPicturesStandOut_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QChar c : QStringLiteral("0123456789-"))
+        QTest::newRow(qPrintable(c + QStringLiteral(".img"))) << c + QStringLiteral(".img");
+}
+
+// Bright dots on a grid of dim dots, 6 x 7 on a 4-pixel pitch, and lit against
+// unlit at least 4.5:1, so that "00000" does not read as an empty panel.
+void TestScores::sampleDigitPicturesStandOut()
+{
+    QFETCH(QString, file);
+    QImageReader reader(QStringLiteral(ZEMBRIK_DATA_DIR "/") + file);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), QSize(24, 30));
+
+    QSet<QRgb> dots;
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 6; ++column)
+            dots.insert(image.pixel(4 * column + 1, 4 * row + 1));
+    QVERIFY2(!dots.contains(qRgb(0, 0, 0)), "a place of the grid holds no dot");
+    QCOMPARE(dots.size(), 2);
+    const QRgb unlit = image.pixel(21, 1);  // the sixth column is never lit
+    dots.remove(unlit);
+    const QRgb lit = *dots.begin();
+    QVERIFY2(contrast(lit, unlit) >= 4.5, qPrintable(QString::number(contrast(lit, unlit))));
 }
 
 QTEST_MAIN(TestScores)

@@ -343,7 +343,7 @@ void bulb(QPainter &p, QPointF centre, double radius, const QColor &hot, const Q
 }
 
 // ---------------------------------------------------------------------------------------------
-// LED dot-matrix digits: 6 x 7 dots of 2 x 2 px on a 4 px pitch, 24 x 30 px, three colours.
+// LED dot-matrix digits: 6 x 7 dots on a 4 px pitch, 24 x 30 px, three colours.
 
 constexpr int kLedWidthPx = 24;
 constexpr int kLedHeightPx = 30;
@@ -351,8 +351,18 @@ constexpr int kLedColumns = 6;
 constexpr int kLedRows = 7;
 constexpr int kLedPitchPx = 4;
 constexpr int kLedDotPx = 2;
-const QColor kLedLit(255, 0, 0);
-const QColor kLedUnlit(96, 0, 0);
+
+struct LedLook {
+    QColor lit;
+    QColor unlit;
+    int litDotPx; // unlit dots are kLedDotPx
+};
+
+// The built-in digit, and the glyph the built-in score and countdown frames show.
+const LedLook kBuiltInLed{QColor(255, 0, 0), QColor(96, 0, 0), kLedDotPx};
+// The sample set's digits: larger, warmer lit dots, 5.1:1 in contrast against the unlit
+// ones (relative luminance), so that a row of zeros reads as a score and not as an empty panel.
+const LedLook kSampleLed{QColor(255, 72, 48), QColor(64, 0, 0), 3};
 
 // 5 x 7 glyphs ('#' lit); the sixth column of the grid is always unlit.
 using LedGlyph = std::array<std::string_view, kLedRows>;
@@ -380,21 +390,23 @@ bool ledDotLit(const LedGlyph &glyph, int column, int row)
     return column < 5 && glyph[std::size_t(row)][std::size_t(column)] == '#';
 }
 
-const Palette16 kLedPalette = {qRgb(0, 0, 0), kLedLit.rgb(), kLedUnlit.rgb()}; // rest unused: black
 constexpr int kLedColoursUsed = 3;
 
-QByteArray ledDigitBmp(char c)
+QByteArray ledDigitBmp(char c, const LedLook &look)
 {
     const LedGlyph glyph = ledGlyph(c);
     IndexedPicture pic{kLedWidthPx, kLedHeightPx,
                        std::vector<std::uint8_t>(kLedWidthPx * kLedHeightPx, 0)};
     for (int row = 0; row < kLedRows; ++row)
-        for (int col = 0; col < kLedColumns; ++col)
-            for (int dy = 0; dy < kLedDotPx; ++dy)
-                for (int dx = 0; dx < kLedDotPx; ++dx)
-                    pic.at(kLedPitchPx * col + 1 + dx, kLedPitchPx * row + 1 + dy) =
-                        ledDotLit(glyph, col, row) ? 1 : 2;
-    return bmp4(pic, kLedPalette, kLedColoursUsed);
+        for (int col = 0; col < kLedColumns; ++col) {
+            const bool lit = ledDotLit(glyph, col, row);
+            const int size = lit ? look.litDotPx : kLedDotPx;
+            for (int dy = 0; dy < size; ++dy)
+                for (int dx = 0; dx < size; ++dx)
+                    pic.at(kLedPitchPx * col + 1 + dx, kLedPitchPx * row + 1 + dy) = lit ? 1 : 2;
+        }
+    const Palette16 palette = {qRgb(0, 0, 0), look.lit.rgb(), look.unlit.rgb()}; // rest: black
+    return bmp4(pic, palette, kLedColoursUsed);
 }
 
 // The LED glyph painted into a larger picture; scale maps LED pixels to picture pixels.
@@ -406,7 +418,7 @@ void paintLed(QPainter &p, char c, QPointF topLeft, QSizeF scale)
     p.setPen(Qt::NoPen);
     for (int row = 0; row < kLedRows; ++row)
         for (int col = 0; col < kLedColumns; ++col) {
-            p.setBrush(ledDotLit(glyph, col, row) ? kLedLit : kLedUnlit);
+            p.setBrush(ledDotLit(glyph, col, row) ? kBuiltInLed.lit : kBuiltInLed.unlit);
             // Whole-pixel dots of the digit's own size keep the lights crisp.
             p.drawRect(qRound(topLeft.x() + (kLedPitchPx * col + 1) * scale.width()),
                        qRound(topLeft.y() + (kLedPitchPx * row + 1) * scale.height()),
@@ -419,7 +431,9 @@ void paintLed(QPainter &p, char c, QPointF topLeft, QSizeF scale)
 // Built-in pictures
 
 // Contestant behind a podium, arms up. style: 0 short dark hair, 1 long auburn hair,
-// 2 spiky fair hair.
+// 2 spiky fair hair. On the game screen the figure's box shows rows 0 to 104 of the
+// 108, and the name box covers columns from 48 on in rows 0 to 24: the figure is drawn
+// inside what stays in view.
 QImage contestantFigure(const QColor &shirt, int style)
 {
     QImage image = canvas(55, 108);
@@ -443,15 +457,16 @@ QImage contestantFigure(const QColor &shirt, int style)
         p.drawPath(hair);
     }
 
-    // Raised arms: sleeves from the shoulders, hands open above the head.
+    // Raised arms: sleeves from the shoulders out to the elbows, then up to hands open
+    // beside the head, clear of the name box.
     QPen sleeve(shirt, 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(sleeve);
-    p.drawPolyline(QPolygonF({QPointF(19, 40), QPointF(11, 30), QPointF(7, 15)}));
-    p.drawPolyline(QPolygonF({QPointF(36, 40), QPointF(44, 30), QPointF(48, 15)}));
+    p.drawPolyline(QPolygonF({QPointF(19, 40), QPointF(11, 31), QPointF(13, 16)}));
+    p.drawPolyline(QPolygonF({QPointF(36, 40), QPointF(44, 31), QPointF(42, 16)}));
     p.setPen(Qt::NoPen);
     p.setBrush(skin);
-    p.drawEllipse(QPointF(6.5, 11.5), 3.6, 4.2);
-    p.drawEllipse(QPointF(48.5, 11.5), 3.6, 4.2);
+    p.drawEllipse(QPointF(12.5, 12), 3.6, 4.2);
+    p.drawEllipse(QPointF(42.5, 12), 3.6, 4.2);
 
     // Body.
     QLinearGradient body(QPointF(14, 0), QPointF(41, 0));
@@ -545,8 +560,8 @@ QImage contestantFigure(const QColor &shirt, int style)
     QPainterPath front;
     front.moveTo(5, 70);
     front.lineTo(50, 70);
-    front.lineTo(47, 108);
-    front.lineTo(8, 108);
+    front.lineTo(47.3, 104);
+    front.lineTo(7.7, 104);
     front.closeSubpath();
     QLinearGradient panel(QPointF(5, 0), QPointF(50, 0));
     panel.setColorAt(0, shirt.darker(220));
@@ -666,6 +681,16 @@ QImage countdownFrame()
     p.setPen(QPen(QColor(220, 222, 228), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2.5, 2.5, 186, 101), 6, 6);
+    // Screw heads in the corners: nothing on the tile but the panel looks like it could move.
+    for (const QPointF at : {QPointF(10, 10), QPointF(181, 10), QPointF(10, 96), QPointF(181, 96)}) {
+        QRadialGradient head(at - QPointF(1, 1), 3.5);
+        head.setColorAt(0, QColor(235, 236, 240));
+        head.setColorAt(1, QColor(110, 112, 120));
+        p.setPen(QPen(QColor(70, 72, 78), 0.8));
+        p.setBrush(head);
+        p.drawEllipse(at, 3, 3);
+        p.drawLine(at + QPointF(-2, 1.2), at + QPointF(2, -1.2));
+    }
 
     // Two-digit panel in a sunken silver bezel.
     const QRectF panel(105 * kStretchX, 13 * kStretchY, 58 * kStretchX, 41 * kStretchY);
@@ -687,14 +712,6 @@ QImage countdownFrame()
     p.setBrush(QColor(55, 57, 64));
     p.drawPath(caption);
 
-    // Lower half: a groove with a row of amber lamps.
-    QLinearGradient groove(QPointF(0, 66), QPointF(0, 92));
-    groove.setColorAt(0, QColor(50, 50, 56));
-    groove.setColorAt(1, QColor(90, 92, 98));
-    p.setBrush(groove);
-    p.drawRoundedRect(QRectF(12, 66, 167, 26), 13, 13);
-    for (int i = 0; i < 9; ++i)
-        bulb(p, QPointF(25 + 17.6 * i, 79), 5, QColor(255, 190, 40), QColor(170, 80, 0));
     return image;
 }
 
@@ -2105,7 +2122,7 @@ int main(int argc, char *argv[])
         add(pictures + QStringLiteral("answer%1.bmp").arg(n), bmp24(answerNumber(n)), {26, 22});
     add(pictures + QStringLiteral("scoreframe.bmp"), bmp24(scoreFrame()), {150, 65});
     add(pictures + QStringLiteral("countdownframe.bmp"), bmp24(countdownFrame()), {191, 106});
-    add(pictures + QStringLiteral("led0.bmp"), ledDigitBmp('0'), {kLedWidthPx, kLedHeightPx});
+    add(pictures + QStringLiteral("led0.bmp"), ledDigitBmp('0', kBuiltInLed), {kLedWidthPx, kLedHeightPx});
     add(pictures + QStringLiteral("backdrop.bmp"), bmp24(questionBackdrop()), {396, 117});
     add(pictures + QStringLiteral("icon.png"), png(gameIcon()), {32, 32});
     add(pictures + QStringLiteral("play.bmp"), bmp24(playWord()), {99, 32});
@@ -2113,7 +2130,7 @@ int main(int argc, char *argv[])
     add(pictures + QStringLiteral("arrow.ico"), arrowIcon(), {32, 32});
 
     for (char c : std::string_view("0123456789-"))
-        add(data + QLatin1Char(c) + QStringLiteral(".img"), ledDigitBmp(c),
+        add(data + QLatin1Char(c) + QStringLiteral(".img"), ledDigitBmp(c, kSampleLed),
             {kLedWidthPx, kLedHeightPx});
     add(data + QStringLiteral("right.img"),
         bmp24(answerBackdrop(QColor(0, 96, 30), QColor(0, 46, 14), true)), {396, 81});

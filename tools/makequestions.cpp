@@ -1,9 +1,12 @@
-// Writes the game's question file from its clear-text source.
+// Writes the game's question file from its clear-text source. Refuses, and
+// writes nothing, when the file would stop a game: a bad text or prize outcome,
+// or a prize picture that is not beside the file under exactly its name.
 // Usage: makequestions <questions.txt> <zembrik.dat>
 
 #include "questionsource.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -30,10 +33,16 @@ int main(int argc, char *argv[])
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return failWith(sourcePath + QStringLiteral(": ") + source.errorString());
-    QString error;
-    const QByteArray file = makeQuestionFile(source.readAll(), &error);
-    if (!error.isEmpty())
-        return failWith(sourcePath + QStringLiteral(": ") + error);
+    const QuestionSource questions = parseQuestionSource(source.readAll());
+    if (!questions.error.isEmpty())
+        return failWith(sourcePath + QStringLiteral(": ") + questions.error);
+    const QStringList missing =
+        missingPrizePictures(questions, QFileInfo(outputPath).absolutePath());
+    for (const QString &problem : missing)
+        failWith(sourcePath + QStringLiteral(": ") + problem);
+    if (!missing.isEmpty())
+        return 1;
+    const QByteArray file = questionFile(questions);
 
     // Written whole or not at all, so a failed run never leaves a short file.
     QSaveFile output(outputPath);

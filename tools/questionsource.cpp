@@ -1,7 +1,11 @@
 #include "questionsource.h"
 
+#include "game/rules.h"
 #include "game/unscramble.h"
+#include "toolkit/codepage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
 
@@ -19,54 +23,59 @@ constexpr std::array<char, 26> clearToStored()
 }
 constexpr std::array<char, 26> kClearToStored = clearToStored();
 
-// Unicode of the Windows-1252 bytes 0x80 to 0x9F; 0 where the byte is unassigned.
-constexpr char16_t kHighControlsBlock[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-bool encodeChar(char16_t c, char *byte)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        *byte = char(c);
-        return true;
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControlsBlock[i] != 0 && kHighControlsBlock[i] == c) {
-            *byte = char(0x80 + i);
-            return true;
-        }
-    }
-    return false;
-}
-
 struct SourceLine
 {
     QString text;
     int number;  // 1-based line number in the source file
 };
 
-QString describe(char16_t c)
+QString codeOf(char32_t c)
 {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool inCodePage(char32_t c)
+{
+    return c <= 0xFFFF && (c == u'?' || tk::codeFromChar(QChar(char16_t(c))) != '?');
 }
 
 // Why a text cannot go into the question file, or an empty string.
 QString checkText(const QString &text)
 {
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    for (const char32_t c : QStringView(text).toUcs4()) {
         if (c == kBlankMark)
             return QStringLiteral("holds \"%1\", the blank mark, which no text may hold")
                 .arg(QChar(kBlankMark));
-        if (c < 0x20 || c == 0x7F)
-            return QStringLiteral("holds the control character %1").arg(describe(c));
-        char byte;
-        if (!encodeChar(c, &byte))
-            return QStringLiteral("holds %1, which Windows-1252 cannot encode").arg(describe(c));
+        if (isControl(c))
+            return QStringLiteral("holds the control character %1").arg(codeOf(c));
+        if (!inCodePage(c))
+            return QStringLiteral("holds \"%1\" (%2), which Windows-1252 cannot encode")
+                .arg(QString::fromUcs4(&c, 1), codeOf(c));
     }
+    return {};
+}
+
+bool isOutcomeLine(int lineInRecord)
+{
+    return lineInRecord >= 5 && lineInRecord <= 7;
+}
+
+// Why a prize outcome would stop or blank the game when its answer is chosen.
+QString checkPrizeOutcome(const QString &outcome)
+{
+    if (!prizePoints(outcome))
+        return QStringLiteral("prize points \"%1\" (characters 3 to 6) are not a number the game "
+                              "reads: write four digits, as in \"@#0250piano.img\"")
+            .arg(prizePointsText(outcome));
+    const std::optional<QString> picture = prizePictureName(outcome);
+    if (!picture || picture->isEmpty())
+        return QStringLiteral("prize outcome \"%1\" names no picture: its file name starts at "
+                              "character 7").arg(outcome);
     return {};
 }
 
@@ -74,6 +83,12 @@ QString where(int record, int lineInRecord, int sourceLine)
 {
     return QStringLiteral("record %1, line %2 (source line %3): ")
         .arg(record).arg(lineInRecord).arg(sourceLine);
+}
+
+QString where(const QuestionSource &source, qsizetype text)
+{
+    return where(int(text / kLinesPerRecord) + 1, int(text % kLinesPerRecord) + 1,
+                 source.sourceLines.at(text));
 }
 
 } // namespace
@@ -96,25 +111,12 @@ QString storedForm(const QString &clear)
     return stored;
 }
 
-bool encodeWindows1252(const QString &text, QByteArray *bytes)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        char byte;
-        if (!encodeChar(ch.unicode(), &byte))
-            return false;
-        out.append(byte);
-    }
-    *bytes = out;
-    return true;
-}
-
 QuestionSource parseQuestionSource(const QByteArray &utf8)
 {
     QuestionSource result;
     auto fail = [&result](const QString &message) {
         result.texts.clear();
+        result.sourceLines.clear();
         result.error = message;
         return result;
     };
@@ -156,10 +158,16 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
             return fail(QStringLiteral("record %1 (from source line %2): %3 lines, a record needs %4")
                             .arg(records).arg(firstLine).arg(end - next).arg(kLinesPerRecord));
         for (qsizetype i = next; i < end; ++i) {
-            const QString problem = checkText(lines.at(i).text);
+            const SourceLine &line = lines.at(i);
+            const int lineInRecord = int(i - next) + 1;
+            const QString text = line.text == kEmptyTextLine ? QString() : line.text;
+            QString problem = checkText(text);
+            if (problem.isEmpty() && isOutcomeLine(lineInRecord) && judge(text) == Outcome::Prize)
+                problem = checkPrizeOutcome(text);
             if (!problem.isEmpty())
-                return fail(where(records, int(i - next) + 1, lines.at(i).number) + problem);
-            result.texts.append(lines.at(i).text);
+                return fail(where(records, lineInRecord, line.number) + problem);
+            result.texts.append(text);
+            result.sourceLines.append(line.number);
         }
         next = end;
         if (next < lines.size())
@@ -179,20 +187,48 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
     return result;
 }
 
+QStringList missingPrizePictures(const QuestionSource &source, const QString &folder)
+{
+    QStringList missing;
+    const QDir dir(folder);
+    for (qsizetype i = 0; i < source.texts.size(); ++i) {
+        const QString &text = source.texts.at(i);
+        if (!isOutcomeLine(int(i % kLinesPerRecord) + 1) || judge(text) != Outcome::Prize)
+            continue;
+        const QString name = prizePictureName(text).value_or(QString());
+        // Listed rather than asked for, so that a file system that ignores case
+        // cannot pass a name the game would not find on one that does not.
+        const QFileInfo picture(dir.filePath(name));
+        const QStringList files = picture.dir().entryList(QDir::Files | QDir::Hidden);
+        if (files.contains(picture.fileName()))
+            continue;
+        QString problem = QStringLiteral("prize picture \"%1\" is not in %2")
+                              .arg(name, QDir::toNativeSeparators(picture.absolutePath()));
+        for (const QString &file : files) {
+            if (file.compare(picture.fileName(), Qt::CaseInsensitive) == 0) {
+                problem += QStringLiteral(", but \"%1\" is: the name must match the file's exactly")
+                               .arg(file);
+                break;
+            }
+        }
+        missing.append(where(source, i) + problem);
+    }
+    return missing;
+}
+
+QByteArray questionFile(const QuestionSource &source)
+{
+    QByteArray file;
+    for (const QString &text : source.texts) {
+        file.append(tk::toCodePage(storedForm(text)));  // every character checked while parsing
+        file.append("\r\n");
+    }
+    return file;
+}
+
 QByteArray makeQuestionFile(const QByteArray &sourceUtf8, QString *error)
 {
     const QuestionSource source = parseQuestionSource(sourceUtf8);
-    if (!source.error.isEmpty()) {
-        *error = source.error;
-        return {};
-    }
-    QByteArray file;
-    for (const QString &text : source.texts) {
-        QByteArray bytes;
-        encodeWindows1252(storedForm(text), &bytes);  // checked while parsing
-        file.append(bytes);
-        file.append("\r\n");
-    }
-    error->clear();
-    return file;
+    *error = source.error;
+    return source.error.isEmpty() ? questionFile(source) : QByteArray();
 }
