@@ -18,6 +18,8 @@ NamesDialog::NamesDialog()
     setTabOrder({Text1, Command1, Command2});
     connect(Command1, &tk::CommandButton::Click, this, &NamesDialog::Command1_Click);
     connect(Command2, &tk::CommandButton::Click, this, &NamesDialog::Command2_Click);
+    // Closed from the desktop, the dialog unloads; being the only window, the program ends.
+    connect(this, &tk::Form::CloseRequest, this, [] { Form3.unload(); });
 }
 
 void NamesDialog::Form_Initialize()

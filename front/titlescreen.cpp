@@ -42,6 +42,7 @@ TitleScreen::TitleScreen()
 
     connect(Image2, &tk::ImageBox::Click, this, &TitleScreen::Image2_Click);
     connect(Image3, &tk::ImageBox::Click, this, &TitleScreen::Image3_Click);
+    connect(this, &tk::Form::CloseRequest, this, &TitleScreen::Image3_Click); // as QUIT
 }
 
 void TitleScreen::Form_Initialize()

@@ -109,6 +109,7 @@ GameScreen::GameScreen()
     connect(Timer1, &tk::Timer::Tick, this, &GameScreen::Timer1_Timer);
     connect(Timer2, &tk::Timer::Tick, this, &GameScreen::Timer2_Timer);
     connect(exit_menu, &QAction::triggered, this, &GameScreen::exit_menu_Click);
+    connect(this, &tk::Form::CloseRequest, this, &GameScreen::exit_menu_Click); // as File > Exit
 }
 
 void GameScreen::Form_Load()

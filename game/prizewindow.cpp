@@ -9,6 +9,7 @@ PrizeWindow::PrizeWindow()
     setWindowTitle(QStringLiteral("Form2"));
     setTopTwips(2340);
     setLeftTwips(3330);
+    // A close request from the desktop is ignored: the next question closes the window.
 }
 
 void PrizeWindow::Form_Load()

@@ -79,6 +79,7 @@ private slots:
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void exitClosesAnOpenPrizeWindow();
+    void closeRequestsWithThePrizeWindowOpen();
     void exitDuringAQuestionStopsTheTimers();
 };
 
@@ -213,23 +214,26 @@ void TestGameScreen::windowIsCentred()
 
 void TestGameScreen::exitEndsTheProgram_data()
 {
-    QTest::addColumn<bool>("byKeys");
-    QTest::newRow("menu item") << false;
-    QTest::newRow("Alt+F, X") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu item") << "menu item";
+    QTest::newRow("Alt+F, X") << "keys";
+    QTest::newRow("close request from the desktop") << "close request";
 }
 
 void TestGameScreen::exitEndsTheProgram()
 {
-    QFETCH(bool, byKeys);
+    QFETCH(QString, how);
 
     GameFixture fixture;
     GameScreen &screen = openGameScreen(fixture);
     QCOMPARE(screen.File_menu->title(), QStringLiteral("&File"));
     QCOMPARE(screen.exit_menu->text(), QStringLiteral("E&xit"));
-    if (byKeys) {
+    if (how == u"keys") {
         QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), screen.File_menu);
         QTest::keyClick(screen.File_menu, Qt::Key_X);
+    } else if (how == u"close request") {
+        requestClose(&screen);
     } else {
         screen.exit_menu->trigger();
     }
@@ -246,6 +250,23 @@ void TestGameScreen::exitClosesAnOpenPrizeWindow()
     screen.exit_menu->trigger();
     QVERIFY(!Form2.isLoaded());
     QVERIFY(!Form1.isLoaded());
+    QVERIFY(tk::loadedForms().isEmpty());
+    QVERIFY(fixture.ended);
+}
+
+// The prize window ignores a close request (the next question closes it); the
+// game screen's does what File > Exit does.
+void TestGameScreen::closeRequestsWithThePrizeWindowOpen()
+{
+    GameFixture fixture;
+    GameScreen &screen = openGameScreen(fixture);
+    Form2.show();
+    requestClose(Form2.get());
+    QVERIFY(Form2.isLoaded());
+    QVERIFY(Form2->isVisible());
+    QVERIFY(screen.isVisible());
+
+    requestClose(&screen);
     QVERIFY(tk::loadedForms().isEmpty());
     QVERIFY(fixture.ended);
 }

@@ -75,6 +75,8 @@ private slots:
     void answers_data();
     void answers();
     void enterAndEscPressNoButton();
+    void chordsWithAltOrSuperTypeNothing();
+    void closeRequestUnloadsTheDialog();
 };
 
 // Centred with a plain division by 2: on an 800 x 600 pixel screen the halves
@@ -215,6 +217,30 @@ void NamesDialogTest::enterAndEscPressNoButton()
         QCOMPARE(QApplication::focusWidget(), Form3->Text1);
         QVERIFY(!Form1.isLoaded());
     }
+}
+
+void NamesDialogTest::chordsWithAltOrSuperTypeNothing()
+{
+    GameFixture fixture;
+    openDialog(fixture);
+    type(QStringLiteral("Ann"));
+    QTest::keyClick(dialogWindow(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(dialogWindow(), Qt::Key_O, Qt::MetaModifier);
+    QCOMPARE(Form3->Text1->text(), QStringLiteral("Ann"));
+    QVERIFY(Form3.isLoaded());
+}
+
+// Closed from the desktop half-way, the dialog unloads and, being the only
+// window, ends the program without opening the game screen.
+void NamesDialogTest::closeRequestUnloadsTheDialog()
+{
+    GameFixture fixture;
+    openDialog(fixture);
+    click(Form3->Command1);
+    requestClose(Form3.get());
+    QVERIFY(!Form3.isLoaded());
+    QVERIFY(!Form1.isLoaded());
+    QVERIFY(fixture.ended);
 }
 
 QTEST_MAIN(NamesDialogTest)

@@ -80,6 +80,7 @@ private slots:
     void clicks_data();
     void clicks();
     void keysDoNothing();
+    void closeRequestQuits();
     void pointer();
 };
 
@@ -272,6 +273,17 @@ void TitleScreenTest::keysDoNothing()
     QVERIFY(!Form3.isLoaded());
     QVERIFY(!fixture.ended);
     QCOMPARE(splash->focusWidget(), nullptr);
+}
+
+// A close request from the desktop does what QUIT does.
+void TitleScreenTest::closeRequestQuits()
+{
+    GameFixture fixture;
+    openTitleScreen(fixture);
+    requestClose(splash.get());
+    QVERIFY(fixture.ended);
+    QVERIFY(!splash.isLoaded());
+    QVERIFY(!Form3.isLoaded());
 }
 
 // The arrow pointer over PLAY and QUIT, the standard pointer elsewhere, as the

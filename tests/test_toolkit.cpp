@@ -73,9 +73,9 @@ struct KeyWindow : tk::Form
 };
 tk::FormRef<KeyWindow> keyWindow;
 
-void typeIntoFocus(const QString &character)
+void typeIntoFocus(const QString &character, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), Qt::Key_unknown, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), Qt::Key_unknown, character, modifiers);
 }
 
 } // namespace
@@ -91,6 +91,7 @@ private slots:
     void unloadClosesAtOnceAndLeavesUnloadedWindowsAlone();
     void laterShowStartsFromTheDesign();
     void programEndsWhenTheLastWindowUnloads();
+    void closeRequestGoesToTheWindowsWayOut();
 
     void centring_data();
     void centring();
@@ -106,6 +107,9 @@ private slots:
     void pictureBoxKeyPress_data();
     void pictureBoxKeyPress();
     void keyPressGoesOnlyToTheFocusedBox();
+    void textBoxShowsItsTextFromTheStart_data();
+    void textBoxShowsItsTextFromTheStart();
+    void textBoxHoldsATextOfAnyLength();
     void imageBoxClickAndFrame();
     void commandButtonClick_data();
     void commandButtonClick();
@@ -188,6 +192,25 @@ void TestToolkit::programEndsWhenTheLastWindowUnloads()
             probe1.unload();
         QVERIFY(fixture.ended);
     }
+}
+
+void TestToolkit::closeRequestGoesToTheWindowsWayOut()
+{
+    GameFixture fixture;
+    Probe<1> &ignoring = probe1.show();
+    Probe<2> &closing = probe2.show();
+    QObject::connect(&closing, &tk::Form::CloseRequest, &closing, [] { probe2.unload(); });
+
+    // With no way out connected, the request is ignored: the window neither hides nor unloads.
+    requestClose(&ignoring);
+    QVERIFY(ignoring.isVisible());
+    QVERIFY(probe1.isLoaded());
+
+    requestClose(&closing);
+    QVERIFY(!probe2.isLoaded());
+    QVERIFY(!fixture.ended);
+    probe1.unload();
+    QVERIFY(fixture.ended);
 }
 
 void TestToolkit::centring_data()
@@ -331,21 +354,30 @@ void TestToolkit::enablingStartsAFreshInterval()
     QVERIFY2(sinceEnabled.elapsed() >= 380, qPrintable(QString::number(sinceEnabled.elapsed())));
 }
 
+// A chord with Alt or the Super/Meta key types no character; AltGr does type one.
 void TestToolkit::pictureBoxKeyPress_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("code");
-    QTest::newRow("a") << QStringLiteral("a") << 97;
-    QTest::newRow("A") << QStringLiteral("A") << 65;
-    QTest::newRow("1") << QStringLiteral("1") << 49;
-    QTest::newRow("euro") << QString::fromUtf8("\u20ac") << 128;
-    QTest::newRow("e acute") << QString::fromUtf8("\u00e9") << 233;
-    QTest::newRow("not in the code page") << QString::fromUtf8("\u03a9") << int('?');
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("code"); // -1: no KeyPress
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("a") << QStringLiteral("a") << none << 97;
+    QTest::newRow("A") << QStringLiteral("A") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 65;
+    QTest::newRow("1") << QStringLiteral("1") << none << 49;
+    QTest::newRow("euro") << QString::fromUtf8("\u20ac") << none << 128;
+    QTest::newRow("e acute") << QString::fromUtf8("\u00e9") << none << 233;
+    QTest::newRow("not in the code page") << QString::fromUtf8("\u03a9") << none << int('?');
+    QTest::newRow("Alt+A") << QStringLiteral("a") << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+    QTest::newRow("Alt+1") << QStringLiteral("1") << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+    QTest::newRow("Shift+Alt+L") << QStringLiteral("L") << (Qt::ShiftModifier | Qt::AltModifier) << -1;
+    QTest::newRow("Super+B") << QStringLiteral("b") << Qt::KeyboardModifiers(Qt::MetaModifier) << -1;
+    QTest::newRow("AltGr euro") << QString::fromUtf8("\u20ac") << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << 128;
 }
 
 void TestToolkit::pictureBoxKeyPress()
 {
     QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, code);
 
     GameFixture fixture;
@@ -353,7 +385,11 @@ void TestToolkit::pictureBoxKeyPress()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.first);
     QSignalSpy presses(window.first, &tk::PictureBox::KeyPress);
-    typeIntoFocus(typed);
+    typeIntoFocus(typed, modifiers);
+    if (code < 0) {
+        QCOMPARE(presses.count(), 0);
+        return;
+    }
     QCOMPARE(presses.count(), 1);
     QCOMPARE(presses.at(0).at(0).value<std::int16_t>(), std::int16_t(code));
 }
@@ -383,6 +419,63 @@ void TestToolkit::keyPressGoesOnlyToTheFocusedBox()
     QCOMPARE(first.count(), 0);
     QCOMPARE(second.count(), 1);
     QVERIFY(window.text->text().isEmpty()); // read-only
+}
+
+// A text wider than its box shows from its first character when it is set and
+// when the focus leaves the box, whatever was typed or set before; while the
+// player types, the view follows the cursor.
+void TestToolkit::textBoxShowsItsTextFromTheStart_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("how"); // "set", "set after typing", "typed and left"
+    QTest::newRow("game box, set") << false << "set";
+    QTest::newRow("game box, set while it has the focus") << false << "set with focus";
+    QTest::newRow("editable box, set") << true << "set";
+    QTest::newRow("editable box, set after typing") << true << "set after typing";
+    QTest::newRow("editable box, typed and left by Tab") << true << "typed and left";
+}
+
+void TestToolkit::textBoxShowsItsTextFromTheStart()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, how);
+
+    GameFixture fixture;
+    KeyWindow &window = keyWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto look = editable ? tk::TextBox::Look::Platform : tk::TextBox::Look::GameReadOnly;
+    auto *box = new tk::TextBox(window.client(), 0, 1500, 1455, 375, look);
+    box->show();
+    window.setTabOrder({window.first, box, window.second});
+
+    const QString start = QStringLiteral("Bartholomew");
+    const QString longText = start + QStringLiteral(" Montgomery the Third, of the long names");
+    if (how.contains(QLatin1String("typ"))) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box, how == u"typed and left" ? longText : QStringLiteral("Someone else entirely, typed"));
+    }
+    if (how == u"set with focus")
+        box->setFocus(Qt::MouseFocusReason);
+    if (how == u"typed and left")
+        QTest::keyClick(box, Qt::Key_Tab);
+    else
+        box->setText(longText);
+    QCOMPARE(box->text(), longText);
+    const QImage longShown = box->grab().toImage();
+
+    // The first word is drawn where it is drawn when the box holds it alone.
+    box->setText(start);
+    const QRect firstWord(0, 0, box->fontMetrics().horizontalAdvance(start) + 2, box->height());
+    QCOMPARE(longShown.copy(firstWord), box->grab().toImage().copy(firstWord));
+}
+
+void TestToolkit::textBoxHoldsATextOfAnyLength()
+{
+    GameFixture fixture;
+    KeyWindow &window = keyWindow.show();
+    const QString name = QString(40000, u'n') + QStringLiteral("end");
+    window.text->setText(name);
+    QCOMPARE(window.text->text(), name);
 }
 
 void TestToolkit::imageBoxClickAndFrame()

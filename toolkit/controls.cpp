@@ -16,6 +16,13 @@ void place(QWidget *control, int left, int top, int width, int height)
     control->setGeometry(twipsRect(left, top, width, height));
 }
 
+// A key pressed with Alt or the Super/Meta key types no character: the chord
+// belongs to the menus and the desktop.
+bool isChord(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+}
+
 } // namespace
 
 QFont sansSerifBold()
@@ -52,7 +59,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    const QString typed = event->text();
+    const QString typed = isChord(event) ? QString() : event->text();
     if (typed.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -136,9 +143,37 @@ TextBox::TextBox(QWidget *parent, int left, int top, int width, int height, Look
             game.setColor(role, Qt::black);
         game.setColor(QPalette::Text, Qt::white);
         setPalette(game);
-    } else {
-        setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     }
+    setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!isChord(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The box still takes the chord's key as a command, but types nothing.
+    QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                      event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&command);
+    event->setAccepted(command.isAccepted());
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Left for another control, the box shows its text from the start again.
+    // When only the window loses the focus, the place the player typed at stays.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
 }
 
 CommandButton::CommandButton(QWidget *parent, int left, int top, int width, int height, const QString &caption)

@@ -80,8 +80,10 @@ public:
     QString caption() const { return text(); }
 };
 
-// A one-line text box: the game's own look (borderless, read-only, white on
-// black) or the platform's editable look.
+// A one-line, left-aligned text box: the game's own look (borderless,
+// read-only, white on black) or the platform's editable look. It holds a text
+// of any length and shows it from its first character, except while the
+// player types in it, when the view follows the cursor.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -89,6 +91,13 @@ class TextBox : public QLineEdit
 public:
     enum class Look { GameReadOnly, Platform };
     TextBox(QWidget *parent, int left, int top, int width, int height, Look look);
+
+    // Replaces what the box holds; hides QLineEdit's, which shows the end.
+    void setText(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 // A push button in the platform's look that is never the default or cancel

@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -58,6 +59,15 @@ QMenu *Form::addMenu(const QString &title)
     client_->move(0, barHeight);
     setFixedSize(client_->width(), client_->height() + barHeight);
     return menu;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Hiding here would leave the window loaded and the program running unseen;
+    // only the window's own way out unloads it. A stopped program takes no requests.
+    event->ignore();
+    if (!halted())
+        emit CloseRequest();
 }
 
 int Form::widthTwips() const { return width() * kTwipsPerPixel; }

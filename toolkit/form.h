@@ -49,6 +49,15 @@ public:
     // again when this one unloads.
     QPointer<QWidget> activeBefore;
 
+signals:
+    // The desktop asks the window to close (a window manager's close button,
+    // Alt+F4). The window never just hides: it connects its own way out here,
+    // and with nothing connected the request is ignored.
+    void CloseRequest();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;

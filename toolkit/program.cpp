@@ -1,5 +1,4 @@
 #include "program.h"
-#include "form.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,10 +42,14 @@ bool canShowMessageBox()
     g_halted = true;
     std::fprintf(stderr, "zembrik: %s\n", qPrintable(message));
     std::fflush(stderr);
-    for (Form *form : loadedForms())
-        form->hide();
-    if (canShowMessageBox())
-        QMessageBox::critical(nullptr, QStringLiteral("Zembrik"), message);
+    // The windows stay in view as the failure left them, frozen: timers deliver
+    // no ticks once halted, and the box is modal to the whole program, so no key
+    // or click reaches them while it is up.
+    if (canShowMessageBox()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembrik"), message);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
     _exit(1);
 }
 

@@ -22,7 +22,8 @@ void setEndHandler(std::function<void()> handler);
 // A replacement must not return (throw tk::Stopped instead).
 void setStopHandler(std::function<void()> handler);
 // An unhandled failure. Default: the message on standard error and in a message
-// box, then exit status 1. A replacement must not return (throw tk::Fatal).
+// box in front of the windows, which stay in view as they are, frozen; exit
+// status 1 once the box is answered. A replacement must not return (throw tk::Fatal).
 void setFatalHandler(std::function<void(const QString &message)> handler);
 // Puts the three defaults back.
 void restoreDefaultHandlers();
@@ -37,7 +38,8 @@ void programEnded();
 [[noreturn]] void typeMismatch(const QString &what);
 [[noreturn]] void invalidArgument(const QString &what);
 
-// True once a fatal failure is being reported: timers stop delivering ticks.
+// True once a fatal failure is being reported: timers stop delivering ticks
+// and windows take no close requests.
 bool halted();
 
 // The local time as "hh:mm:ss".

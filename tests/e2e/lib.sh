@@ -81,13 +81,18 @@ start_reader() {
     READER_PID=$!
     exec 7>"$CASE_DIR/reader.in" 8<"$CASE_DIR/reader.out"
 }
-# reader REQUEST...: the answer's lines.
+# reader REQUEST...: the answer's lines. The whole answer is read before any of it
+# is printed: a caller that stops reading early (awk's exit) must not leave the
+# rest in the pipe for the next request.
 reader() {
     echo "$*" >&7 || return 1
-    local line
+    local line answer=
     while IFS= read -r line <&8; do
-        [ "$line" = . ] && return 0
-        echo "$line"
+        if [ "$line" = . ]; then
+            printf '%s' "$answer"
+            return 0
+        fi
+        answer+=$line$'\n'
     done
     return 1
 }
@@ -156,6 +161,27 @@ centred() {
 }
 
 no_window() { [ -z "$(windows)" ]; }
+
+# window_id W [H]: prints the X id of a showing window W wide (and H high).
+window_id() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        if xdotool getwindowgeometry --shell "$id" 2>/dev/null |
+            awk -F= -v w="$1" -v h="${2:-}" '{v[$1]=$2} END {exit !(v["WIDTH"]==w && (h=="" || v["HEIGHT"]==h))}'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# request_close W [H]: what a window manager's close button sends (WM_DELETE_WINDOW)
+# to the showing window W wide (and H high).
+request_close() {
+    local id
+    id=$(window_id "$@") || fail "no window ${1}x${2:-} to send a close request to"
+    "$PYTHON" "$E2E/closewindow.py" "$id" || fail "the close request could not be sent"
+}
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 key() { xdotool key --delay 30 "$@"; }
@@ -402,20 +428,40 @@ wait_for() {
     done
 }
 
-# A fatal failure: the message on standard error, a message box that shows and
-# holds the focus, Return closes it, and exit status 1.
+# expect_fatal MESSAGE [TIMEOUT [WINDOW...]]: a fatal failure: the message on
+# standard error, once; a message box in front of the WINDOWs (names, game,
+# prize) that the failing moment showed, which stay in view; Return closes it,
+# and exit status 1.
 expect_fatal() {
     local message=$1 timeout=${2:-15}
+    shift $(($# < 2 ? $# : 2))
     wait_until "$timeout" "failure message \"zembrik: $message\"" stderr_has "zembrik: $message"
-    wait_until 10 "message box" has_message_box
+    wait_until 10 "message box in front of: ${*:-no window}" has_message_box "$@"
     wait_until 10 "the keyboard focus on the message box" message_box_focused
     key Return
     wait_exit 10
     expect_status 1
+    expect_one_failure
 }
+# has_message_box [WINDOW...]: a window that is none of the game's shows, and
+# of the game's windows exactly those named.
 has_message_box() {
     local list
     list=$(windows)
-    [ -n "$list" ] || return 1
-    ! awk -v g=$GAME_W -v t=$TITLE_W -v n=$NAMES_W -v p=$PRIZE_W '$1==g || $1==t || $1==n || $1==p {f=1} END {exit !f}' <<<"$list"
+    awk -v g=$GAME_W -v t=$TITLE_W -v n=$NAMES_W -v p=$PRIZE_W '$1!=g && $1!=t && $1!=n && $1!=p {f=1} END {exit !f}' <<<"$list" || return 1
+    local expected=" $* " window width
+    for window in title names game prize; do
+        case $window in title) width=$TITLE_W;; names) width=$NAMES_W;; game) width=$GAME_W;; prize) width=$PRIZE_W;; esac
+        if [[ $expected == *" $window "* ]]; then
+            awk -v w="$width" '$1==w {f=1} END {exit !f}' <<<"$list" || return 1
+        else
+            awk -v w="$width" '$1==w {f=1} END {exit f}' <<<"$list" || return 1
+        fi
+    done
+}
+# A failure stops the program: it is reported once, never again by a later event.
+expect_one_failure() {
+    local count
+    count=$(grep -c '^zembrik:' "$CASE_DIR/err")
+    [ "$count" -eq 1 ] || fail "$count failures reported, expected one"
 }

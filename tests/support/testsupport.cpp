@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 GameFixture::GameFixture()
@@ -89,6 +90,11 @@ void unloadAllForms()
     for (tk::Form *form : tk::loadedForms())
         tk::unloadForm(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void requestClose(QWidget *window)
+{
+    window->windowHandle()->close();
 }
 
 QString stored(const QString &clear)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 
+class QWidget;
 namespace tk {
 class PictureBox;
 }
@@ -51,6 +52,8 @@ bool stopsProgram(const std::function<void()> &call);
 
 // Unloads every window still loaded and deletes them.
 void unloadAllForms();
+// The desktop asks the window to close, as a window manager's close button does.
+void requestClose(QWidget *window);
 
 // A question file of the given records, each eight clear texts, written in
 // stored form with CR LF line ends.
