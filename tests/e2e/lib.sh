@@ -335,9 +335,6 @@ start_game() {
 question_open() { snap $(answer_area); has_ink "${INK[answera]}"; }
 wait_first_question() { wait_until "$1" "first question (answer boxes filled)" question_open; }
 
-# The countdown boxes show the digits D0 D1 (fixture pictures).
-countdown_is() { snap $(countdown_areas); [ "${CLS[t0]} ${CLS[t1]}" = "$1 $2" ]; }
-
 # question_running MIN: one look shows an open question with at least MIN seconds
 # left: the countdown reads MIN or more in digit pictures, and no answer marker is
 # framed (an answered question keeps its last digits and its framed marker until
@@ -365,7 +362,7 @@ answer() {
         [ -z "$TIMED_OUT" ] && return 0
         echo "  (keys $keys came after time-up; again at the next question)" >&2
     done
-    fail "keys $keys reached no open question in $((try)) tries"
+    fail "keys $keys reached no open question in $try tries"
 }
 answer_or_time_up() {
     CLS=()
