@@ -316,8 +316,9 @@ bool sndPlaySoundA(const char *fileName, std::uint32_t /*flags: always played as
         g_recorder(name);
         return true;
     }
+    const bool found = QFileInfo(name).isFile();
     player().play(name);
-    return QFileInfo(name).isFile();
+    return found;
 }
 
 void setSoundRecorder(std::function<void(const QString &)> recorder)

@@ -25,6 +25,7 @@ import sys
 import tempfile
 import threading
 import time
+import wave
 
 RATE = 48000            # the pipe sink's rate, 16-bit samples
 # The sink writes 4096 bytes at a time: eight channels make that 5.3 ms, fine
@@ -338,11 +339,19 @@ def no_server_and_gone(playsounds, work, report):
            % (player.returncode, len(errors), took))
 
 
+def duration(path):
+    """Seconds of sound in a wave file of the sample set's plain layout."""
+    with wave.open(path) as w:
+        return w.getnframes() / w.getframerate()
+
+
 def latency(playsounds, count, files):
     server = SoundServer()
     try:
         settle(server)
-        plan = [(files[i % len(files)], 1000) for i in range(count)]   # no file in the sample set is longer
+        # Each sound is played whole, with a pause after it, so that each starts from silence.
+        plan = [(files[i % len(files)], round(duration(files[i % len(files)]) * 1000) + PAUSE_MS)
+                for i in range(count)]
         calls = play(server, playsounds, plan)
         settle(server, 0.5)
     finally:
