@@ -3,6 +3,7 @@
 #include "pulse.h"
 #include "wavefile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <chrono>
@@ -137,7 +138,7 @@ private:
         const pa_sample_spec spec{serverFormat(sound->format), sound->rateHz, std::uint8_t(sound->channels)};
         pa_channel_map map;
         pa_.pa_channel_map_init_extend(&map, unsigned(sound->channels), PA_CHANNEL_MAP_WAVEEX);
-        const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+        const std::string name = path.substr(path.rfind('/') + 1); // shown by the server's mixer
         pa_stream *stream = pa_.pa_stream_new(context_, name.c_str(), &spec, &map);
         if (!stream)
             return;
@@ -234,7 +235,8 @@ public:
         std::lock_guard lock(mutex_);
         if (!thread_.joinable())
             start();
-        request_ = QFileInfo(fileName).absoluteFilePath().toStdString();
+        // Relative to the working directory of the call, not of the thread's later read.
+        request_ = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).toStdString();
         wake();
     }
 
