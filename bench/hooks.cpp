@@ -4,14 +4,13 @@
 // and hands the call on unchanged:
 //   <monotonic seconds> clock             the program read the clock (a question starts)
 //   <monotonic seconds> stat <file>       the program looked at a picture or sound file
-//   <monotonic seconds> stop|play <file>  the program stopped or started a sound
+//   <monotonic seconds> play <file>       the program's sound player opened a sound file
 //   <monotonic seconds> label <text>      the program set a label's text
 // Only calls that cross from the program into a shared library are seen.
 #include <QLabel>
-#include <QSoundEffect>
 #include <QTime>
-#include <QUrl>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,19 +90,31 @@ void QLabel::setText(const QString &text)
     real(this, text);
 }
 
-void QSoundEffect::play()
+// The sound player reads each sound file with open(); the name alone is logged.
+void recordSoundFile(const char *path)
 {
-    static const auto real = next<void (*)(QSoundEffect *)>("_ZN12QSoundEffect4playEv");
-    record("play", source().fileName().toUtf8().constData());
-    real(this);
+    const std::size_t n = path ? std::strlen(path) : 0;
+    if (n > 4 && std::strcmp(path + n - 4, ".snd") == 0) {
+        const char *slash = std::strrchr(path, '/');
+        record("play", slash ? slash + 1 : path);
+    }
 }
 
-void QSoundEffect::stop()
-{
-    static const auto real = next<void (*)(QSoundEffect *)>("_ZN12QSoundEffect4stopEv");
-    record("stop", source().fileName().toUtf8().constData());
-    real(this);
-}
+using OpenFn = int (*)(const char *, int, ...);
+
+#define ZBK_OPEN_HOOK(name)                                                                        \
+    extern "C" int name(const char *path, int flags, ...)                                          \
+    {                                                                                              \
+        static const auto real = next<OpenFn>(#name);                                              \
+        va_list rest;                                                                              \
+        va_start(rest, flags);                                                                     \
+        const int mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, int) : 0;                  \
+        va_end(rest);                                                                              \
+        recordSoundFile(path);                                                                     \
+        return real(path, flags, mode);                                                            \
+    }
+ZBK_OPEN_HOOK(open)
+ZBK_OPEN_HOOK(open64)
 
 extern "C" int statx(int dirfd, const char *path, int flags, unsigned mask, struct statx *buffer)
 {

@@ -3,12 +3,12 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the game needs to build and run.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-  libqt6multimedia6 fonts-dejavu-core)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev libpulse-dev fonts-dejavu-core)
 
 # What the tests need beyond that: a real X server driven from outside and read
-# back, a sped-up clock, and clang for the fuzz targets.
-TEST_PACKAGES=(python3 python3-xlib xvfb xdotool faketime clang libclang-rt-14-dev)
+# back, a sped-up clock, clang for the fuzz targets, and a sound server.
+TEST_PACKAGES=(python3 python3-xlib xvfb xdotool faketime clang libclang-rt-14-dev
+  pulseaudio pulseaudio-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,49 +1,306 @@
 #include "sound.h"
 #include "codepage.h"
+#include "pulse.h"
+#include "wavefile.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tk {
 namespace {
 
 std::function<void(const QString &)> g_recorder;
 
-// One sound at a time; each file is decoded once and kept ready.
-class SoundPlayer
+// The whole of a regular file; nothing for anything else (a pipe would never end).
+std::optional<std::string> readRegularFile(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                bytes->append(buffer, std::size_t(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                bytes.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+pa_sample_format_t serverFormat(SampleFormat format)
+{
+    switch (format) {
+    case SampleFormat::U8: return PA_SAMPLE_U8;
+    case SampleFormat::S16: return PA_SAMPLE_S16LE;
+    case SampleFormat::S24: return PA_SAMPLE_S24LE;
+    case SampleFormat::S32: return PA_SAMPLE_S32LE;
+    case SampleFormat::Float32: return PA_SAMPLE_FLOAT32LE;
+    }
+    return PA_SAMPLE_INVALID;
+}
+
+// One connection to the sound server and the one sound it is playing. Lives on
+// the player's thread; every call returns without waiting for the server.
+class Connection
 {
 public:
-    QSoundEffect *effectFor(const QString &fileName)
+    Connection(const PulseApi &pa, pa_mainloop *loop) : pa_(pa), loop_(loop) {}
+    ~Connection()
     {
-        const QFileInfo file(fileName);
-        if (!file.isFile())
-            return nullptr;
-        const QString path = file.absoluteFilePath();
-        QSoundEffect *&effect = effects_[path];
-        if (!effect) {
-            effect = new QSoundEffect(QCoreApplication::instance());
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        return effect;
+        stop();
+        disconnect();
     }
 
-    bool play(const QString &fileName)
+    // Stops the sound playing and starts the file once the server is there.
+    void play(std::string path)
     {
-        if (current_)
-            current_->stop();
-        current_ = effectFor(fileName);
-        if (!current_)
-            return false;
-        current_->play();
-        return current_->status() != QSoundEffect::Error;
+        stop();
+        waiting_ = std::move(path);
+        if (!context_)
+            connect();
+    }
+
+    // Moves on after the main loop ran: a connection made or lost, sound data
+    // the server asks for, a sound played to its end.
+    void advance()
+    {
+        if (context_) {
+            const pa_context_state_t state = pa_.pa_context_get_state(context_);
+            if (!PA_CONTEXT_IS_GOOD(state)) { // no server, or it went away: silence
+                stop();
+                disconnect();
+                waiting_.reset();
+            } else if (state == PA_CONTEXT_READY && waiting_) {
+                begin(*waiting_);
+                waiting_.reset();
+            }
+        }
+        if (playback_)
+            feed();
     }
 
 private:
-    QHash<QString, QSoundEffect *> effects_;
-    QSoundEffect *current_ = nullptr;
+    struct Playback {
+        pa_stream *stream;
+        WaveSound sound;
+        std::size_t written = 0;
+        bool draining = false;
+        bool drained = false;
+    };
+
+    void connect()
+    {
+        context_ = pa_.pa_context_new(pa_.pa_mainloop_get_api(loop_), "Zembrik");
+        if (context_ && pa_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            disconnect();
+    }
+
+    void disconnect()
+    {
+        if (!context_)
+            return;
+        pa_.pa_context_disconnect(context_);
+        pa_.pa_context_unref(context_);
+        context_ = nullptr;
+    }
+
+    void begin(const std::string &path)
+    {
+        const std::optional<std::string> file = readRegularFile(path);
+        std::optional<WaveSound> sound = file ? readWave(*file) : std::nullopt;
+        if (!sound || sound->frames() == 0)
+            return;
+        const pa_sample_spec spec{serverFormat(sound->format), sound->rateHz, std::uint8_t(sound->channels)};
+        pa_channel_map map;
+        pa_.pa_channel_map_init_extend(&map, unsigned(sound->channels), PA_CHANNEL_MAP_WAVEEX);
+        const std::string name = path.substr(path.rfind('/') + 1); // shown by the server's mixer
+        pa_stream *stream = pa_.pa_stream_new(context_, name.c_str(), &spec, &map);
+        if (!stream)
+            return;
+        if (pa_.pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+            pa_.pa_stream_unref(stream);
+            return;
+        }
+        playback_.reset(new Playback{stream, std::move(*sound)});
+    }
+
+    // Writes what the server has room for; once all is written, asks it to play
+    // the rest to the last sample, then lets the stream go.
+    void feed()
+    {
+        Playback &p = *playback_;
+        const pa_stream_state_t state = pa_.pa_stream_get_state(p.stream);
+        if (!PA_STREAM_IS_GOOD(state)) {
+            stop();
+            return;
+        }
+        if (state != PA_STREAM_READY)
+            return;
+        const std::string &samples = p.sound.samples;
+        if (p.written < samples.size()) {
+            const std::size_t room = pa_.pa_stream_writable_size(p.stream);
+            if (room == std::size_t(-1)) {
+                stop();
+                return;
+            }
+            const std::size_t frame = std::size_t(p.sound.bytesPerFrame());
+            const std::size_t n = std::min(room, samples.size() - p.written) / frame * frame;
+            if (n > 0 && pa_.pa_stream_write(p.stream, samples.data() + p.written, n, nullptr, 0, PA_SEEK_RELATIVE) == 0)
+                p.written += n;
+        }
+        if (p.written == samples.size() && !p.draining) {
+            p.draining = true;
+            if (pa_operation *drain = pa_.pa_stream_drain(p.stream, &Connection::drained, this))
+                pa_.pa_operation_unref(drain);
+        }
+        if (p.drained)
+            stop();
+    }
+
+    // The answer may come for a stream already let go: the operation holds a
+    // reference to its stream, so the pointer cannot belong to a newer one.
+    static void drained(pa_stream *stream, int, void *self)
+    {
+        auto *connection = static_cast<Connection *>(self);
+        if (connection->playback_ && connection->playback_->stream == stream)
+            connection->playback_->drained = true;
+    }
+
+    void stop()
+    {
+        if (!playback_)
+            return;
+        if (PA_STREAM_IS_GOOD(pa_.pa_stream_get_state(playback_->stream)))
+            pa_.pa_stream_disconnect(playback_->stream);
+        pa_.pa_stream_unref(playback_->stream);
+        playback_.reset();
+    }
+
+    const PulseApi &pa_;
+    pa_mainloop *loop_;
+    pa_context *context_ = nullptr;
+    std::optional<std::string> waiting_;
+    std::unique_ptr<Playback> playback_;
+};
+
+// One sound at a time. The caller only hands over the file's name; a thread of
+// the player's own opens the client library, connects to the sound server,
+// reads the file and feeds the server, so no call waits for any of it.
+class SoundPlayer
+{
+public:
+    ~SoundPlayer()
+    {
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable())
+            return;
+        quit_ = true;
+        wake();
+        // The thread never blocks for long; should it ever, the program still ends.
+        if (finished_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+            lock.unlock();
+            thread_.join();
+        } else {
+            thread_.detach();
+        }
+    }
+
+    void play(const QString &fileName)
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable())
+            start();
+        // Relative to the working directory of the call, not of the thread's later read.
+        request_ = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).toStdString();
+        wake();
+    }
+
+private:
+    void start()
+    {
+        // Signals stay with the program's own thread; a server that goes away
+        // mid-write must not raise SIGPIPE here either.
+        sigset_t all, previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &previous);
+        thread_ = std::thread([this] { run(); });
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+
+    void wake()
+    {
+        if (loop_)
+            pa_->pa_mainloop_wakeup(loop_);
+    }
+
+    void run()
+    {
+        const PulseApi *pa = loadPulse();
+        pa_mainloop *loop = pa ? pa->pa_mainloop_new() : nullptr;
+        if (loop) {
+            {
+                std::lock_guard lock(mutex_);
+                pa_ = pa;
+                loop_ = loop;
+            }
+            Connection connection(*pa, loop);
+            for (;;) {
+                std::optional<std::string> next;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (quit_)
+                        break;
+                    next.swap(request_);
+                }
+                if (next)
+                    connection.play(std::move(*next));
+                connection.advance();
+                pa->pa_mainloop_iterate(loop, 1, nullptr);
+            }
+        }
+        {
+            std::lock_guard lock(mutex_);
+            loop_ = nullptr;
+            done_ = true;
+        }
+        if (loop)
+            pa->pa_mainloop_free(loop);
+        finished_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::optional<std::string> request_; // the latest call not yet taken up
+    const PulseApi *pa_ = nullptr;
+    pa_mainloop *loop_ = nullptr;
+    bool quit_ = false;
+    bool done_ = false;
+    std::thread thread_;
 };
 
 SoundPlayer &player()
@@ -61,7 +318,9 @@ bool sndPlaySoundA(const char *fileName, std::uint32_t /*flags: always played as
         g_recorder(name);
         return true;
     }
-    return player().play(name);
+    const bool found = QFileInfo(name).isFile();
+    player().play(name);
+    return found;
 }
 
 void setSoundRecorder(std::function<void(const QString &)> recorder)

@@ -194,10 +194,12 @@ Samples laserZap()
         const double hz = 2400 * std::pow(180.0 / 2400.0, t / 0.4); // falls exponentially
         wobble += kTwoPi * 38 / kSampleRateHz;
         phase += kTwoPi * hz * (1 + 0.04 * std::sin(wobble)) / kSampleRateHz;
-        // Square wave from its odd harmonics below 9 kHz, plus a touch of the octave.
+        // Square wave from its odd harmonics below 9 kHz, plus a touch of the octave. As the
+        // pitch falls, each new harmonic fades in over 1 kHz instead of starting with a click.
+        const double topHz = hz * 1.04; // the wobble's highest
         double tone = 0.3 * std::sin(2 * phase);
-        for (int k = 1; k * hz < 9000; k += 2)
-            tone += std::sin(k * phase) / k;
+        for (int k = 1; k * topHz < 9000; k += 2)
+            tone += std::clamp((9000 - k * topHz) / 1000, 0.0, 1.0) * std::sin(k * phase) / k;
         const double level = std::min(1.0, t / 0.004) * std::exp(-t / 0.16) * (1 - t / 0.4);
         out[i] = tone * level;
     }
@@ -257,10 +259,10 @@ Samples wrongBuzzer()
             out[i] += gains[v] * softSaw(phase, pitches[v], 0.97);
         }
     }
+    // No saturation: it would add harmonics above half the sample rate, heard folded back.
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kSampleRateHz;
-        const double level = envelope(t, kLength - 0.07, 0.008, 0.05, 0.85, 0.07);
-        out[i] = std::tanh(1.2 * out[i]) * level;
+        out[i] *= envelope(t, kLength - 0.07, 0.008, 0.05, 0.85, 0.07);
     }
     return out;
 }
@@ -277,19 +279,73 @@ void putU32(std::string &out, std::uint32_t v)
     putU16(out, v >> 16);
 }
 
-constexpr int kSilentTailMs = 150;
+// Every sound is written at this loudness (RMS of the whole file, of full scale), so that
+// none stands out; peaks above kCeiling are held down by a smooth limiter.
+constexpr double kLoudness = 0.158; // -16 dB
+constexpr double kCeiling = 0.89;   // -1 dB
 
-// RIFF WAVE, PCM, 16-bit mono; the samples are scaled so the loudest reaches `peak` of full
-// scale. Dense sounds (the buzzer) get a lower peak so they do not sound louder than the rest.
-bool writeWave(const std::filesystem::path &path, Samples samples, double peak)
+double rms(const Samples &samples)
 {
-    // The player drops roughly the last tenth of a second of a sound; a tail of
-    // silence lets every sound be heard to its end.
-    samples.resize(samples.size() + kSampleRateHz * kSilentTailMs / 1000, 0.0);
+    double sum = 0;
+    for (double s : samples)
+        sum += s * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+// The sound itself: near-silence cut from both ends, then short fades so that it
+// neither starts nor stops on a click.
+Samples trimmed(Samples samples)
+{
     double loudest = 0;
     for (double s : samples)
         loudest = std::max(loudest, std::abs(s));
-    const double scale = loudest > 0 ? peak * 32767 / loudest : 0;
+    const auto audible = [&](double s) { return std::abs(s) > loudest * 1e-4; }; // -80 dB
+    const auto first = std::find_if(samples.begin(), samples.end(), audible);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), audible).base();
+    Samples sound(first, std::max(first, last));
+    const auto fade = [&](std::size_t length, auto indexOf) {
+        length = std::min(length, sound.size());
+        for (std::size_t i = 0; i < length; ++i)
+            sound[indexOf(i)] *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(length));
+    };
+    fade(std::size_t(samplesFor(0.003)), [](std::size_t i) { return i; });
+    fade(std::size_t(samplesFor(0.010)), [&](std::size_t i) { return sound.size() - 1 - i; });
+    return sound;
+}
+
+// Gain that keeps every sample within the ceiling and changes over 4 ms at
+// least: the least gain needed within 2 ms either side, then averaged over the
+// same span (which never exceeds what any sample in reach needs).
+void limit(Samples &samples, double ceiling)
+{
+    const std::ptrdiff_t reach = samplesFor(0.002);
+    const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
+    std::vector<double> needed(samples.size()), least(samples.size());
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        needed[std::size_t(i)] = std::min(1.0, ceiling / std::max(std::abs(samples[std::size_t(i)]), 1e-12));
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        least[std::size_t(i)] = *std::min_element(needed.begin() + std::max<std::ptrdiff_t>(0, i - reach),
+                                                  needed.begin() + std::min(n, i + reach + 1));
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        double sum = 0;
+        for (std::ptrdiff_t j = i - reach; j <= i + reach; ++j)
+            sum += j >= 0 && j < n ? least[std::size_t(j)] : 1.0;
+        samples[std::size_t(i)] *= sum / double(2 * reach + 1);
+    }
+}
+
+// RIFF WAVE, PCM, 16-bit mono, at the common loudness.
+bool writeWave(const std::filesystem::path &path, Samples samples)
+{
+    samples = trimmed(std::move(samples));
+    // Limiting lowers the loudness a little; a few rounds settle it.
+    for (int round = 0; round < 4 && rms(samples) > 0; ++round) {
+        const double gain = kLoudness / rms(samples);
+        for (double &s : samples)
+            s *= gain;
+        limit(samples, kCeiling);
+    }
+    const double scale = 32767;
     const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     std::string out;
     out += "RIFF";
@@ -327,14 +383,13 @@ int main(int argc, char *argv[])
     struct Sound {
         const char *name;
         Samples samples;
-        double peak;
     };
-    const Sound sounds[] = {{"zembrik.snd", titleJingle(), 0.89},
-                            {"laser.snd", laserZap(), 0.75},
-                            {"clap.snd", applause(), 0.89},
-                            {"buzzer.snd", wrongBuzzer(), 0.55}};
-    for (const auto &[name, samples, peak] : sounds) {
-        if (!writeWave(data / name, samples, peak)) {
+    const Sound sounds[] = {{"zembrik.snd", titleJingle()},
+                            {"laser.snd", laserZap()},
+                            {"clap.snd", applause()},
+                            {"buzzer.snd", wrongBuzzer()}};
+    for (const auto &[name, samples] : sounds) {
+        if (!writeWave(data / name, samples)) {
             std::fprintf(stderr, "makesounds: cannot write %s\n", (data / name).c_str());
             return 1;
         }
