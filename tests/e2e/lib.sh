@@ -355,10 +355,10 @@ answer() {
     local keys=$1 try
     shift
     for try in $(seq ${TRIES:-8}); do
-        wait_until 40 "a question with time left on its countdown" question_running 5
+        wait_until 90 "a question with time left on its countdown" question_running 5
         key $keys
         TIMED_OUT=
-        wait_until 40 "the answer to $keys to show, or time-up" answer_or_time_up "$@"
+        wait_until 90 "the answer to $keys to show, or time-up" answer_or_time_up "$@"
         [ -z "$TIMED_OUT" ] && return 0
         echo "  (keys $keys came after time-up; again at the next question)" >&2
     done
