@@ -314,6 +314,13 @@ void TestToolkit::timerStartsAndStops()
 {
     GameFixture fixture;
     QObject owner;
+    tk::Timer held(&owner, 20, true);
+    QSignalSpy heldTicks(&held, &tk::Timer::Tick);
+    QTest::qWait(80);
+    QCOMPARE(heldTicks.count(), 0); // the fixture holds the ticks
+
+    tk::holdTimerTicks(false); // this test watches the real ticks
+    QVERIFY(heldTicks.wait(2000));
     tk::Timer timer(&owner, 20, false);
     QSignalSpy ticks(&timer, &tk::Timer::Tick);
     QCOMPARE(timer.intervalMs(), 20);
@@ -340,6 +347,7 @@ void TestToolkit::timerStartsAndStops()
 void TestToolkit::enablingStartsAFreshInterval()
 {
     GameFixture fixture;
+    tk::holdTimerTicks(false); // this test watches the real ticks
     QObject owner;
     tk::Timer timer(&owner, 400, true);
     QSignalSpy ticks(&timer, &tk::Timer::Tick);

@@ -238,7 +238,7 @@ void Timer::onWaitOver()
         dueNs_ = nowNs + intervalMs_ * kNsPerMs;
     // Armed before the tick, so that the handler can stop or restart it.
     waitForDueTime();
-    if (!halted())
+    if (!halted() && !timerTicksHeld())
         emit Tick();
 }
 

@@ -11,6 +11,7 @@ namespace tk {
 namespace {
 
 bool g_halted = false;
+bool g_ticksHeld = false;
 std::function<void()> g_end;
 std::function<void()> g_stop;
 std::function<void(const QString &)> g_fatal;
@@ -112,6 +113,16 @@ void invalidArgument(const QString &what)
 bool halted()
 {
     return g_halted;
+}
+
+void holdTimerTicks(bool held)
+{
+    g_ticksHeld = held;
+}
+
+bool timerTicksHeld()
+{
+    return g_ticksHeld;
 }
 
 QString clockText()

@@ -42,6 +42,12 @@ void programEnded();
 // and windows take no close requests.
 bool halted();
 
+// Tests that call the timer handlers themselves hold the ticks, so that a slow
+// run cannot slip a real tick in between two of theirs. Timers keep their
+// state and schedule; only the ticks are not delivered.
+void holdTimerTicks(bool held);
+bool timerTicksHeld();
+
 // The local time as "hh:mm:ss".
 QString clockText();
 void setClock(std::function<QString()> clock); // empty: the real clock

@@ -31,6 +31,7 @@ GameFixture::GameFixture()
     tk::setStopHandler([] { throw tk::Stopped{}; });
     tk::setFatalHandler([](const QString &message) { throw tk::Fatal{message}; });
     tk::setSoundRecorder([this](const QString &name) { sounds << name; });
+    tk::holdTimerTicks(true);
     setSecond(0);
 }
 
@@ -38,6 +39,7 @@ GameFixture::~GameFixture()
 {
     unloadAllForms();
     tk::restoreDefaultHandlers();
+    tk::holdTimerTicks(false);
     tk::setClock(nullptr);
     tk::setSoundRecorder(nullptr);
     tk::setScreenSizeOverride({});

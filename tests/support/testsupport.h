@@ -20,7 +20,8 @@ class PictureBox;
 }
 
 // A scratch working directory holding a copy of the sample game set, with the
-// program's end, stop, fatal failures, clock and sound caught for the test.
+// program's end, stop, fatal failures, clock and sound caught for the test,
+// and the timers' own ticks held: a test calls the timer handlers itself.
 // Each test function makes its own; the destructor unloads every window, puts
 // the handlers back and clears the game state.
 class GameFixture
