@@ -4,7 +4,7 @@
 
 #include "toolkit/wavefile.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 #include <string>
 

@@ -230,13 +230,14 @@ public:
         }
     }
 
-    void play(const QString &fileName)
+    // The path is absolute: relative to the working directory of the call, not
+    // of the thread's later read.
+    void play(const QString &absolutePath)
     {
         std::lock_guard lock(mutex_);
         if (!thread_.joinable())
             start();
-        // Relative to the working directory of the call, not of the thread's later read.
-        request_ = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).toStdString();
+        request_ = QFile::encodeName(absolutePath).toStdString();
         wake();
     }
 
@@ -318,9 +319,9 @@ bool sndPlaySoundA(const char *fileName, std::uint32_t /*flags: always played as
         g_recorder(name);
         return true;
     }
-    const bool found = QFileInfo(name).isFile();
-    player().play(name);
-    return found;
+    const QFileInfo file(name);
+    player().play(file.absoluteFilePath());
+    return file.isFile();
 }
 
 void setSoundRecorder(std::function<void(const QString &)> recorder)

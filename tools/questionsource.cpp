@@ -60,9 +60,11 @@ QString checkText(const QString &text)
     return {};
 }
 
-bool isOutcomeLine(int lineInRecord)
+// Whether the text on this line of a record (1 to 8) is a prize outcome: lines 5
+// to 7 hold the outcomes of the three answers.
+bool isPrizeOutcome(int lineInRecord, const QString &text)
 {
-    return lineInRecord >= 5 && lineInRecord <= 7;
+    return lineInRecord >= 5 && lineInRecord <= 7 && judge(text) == Outcome::Prize;
 }
 
 // Why a prize outcome would stop or blank the game when its answer is chosen.
@@ -162,7 +164,7 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
             const int lineInRecord = int(i - next) + 1;
             const QString text = line.text == kEmptyTextLine ? QString() : line.text;
             QString problem = checkText(text);
-            if (problem.isEmpty() && isOutcomeLine(lineInRecord) && judge(text) == Outcome::Prize)
+            if (problem.isEmpty() && isPrizeOutcome(lineInRecord, text))
                 problem = checkPrizeOutcome(text);
             if (!problem.isEmpty())
                 return fail(where(records, lineInRecord, line.number) + problem);
@@ -193,7 +195,7 @@ QStringList missingPrizePictures(const QuestionSource &source, const QString &fo
     const QDir dir(folder);
     for (qsizetype i = 0; i < source.texts.size(); ++i) {
         const QString &text = source.texts.at(i);
-        if (!isOutcomeLine(int(i % kLinesPerRecord) + 1) || judge(text) != Outcome::Prize)
+        if (!isPrizeOutcome(int(i % kLinesPerRecord) + 1, text))
             continue;
         const QString name = prizePictureName(text).value_or(QString());
         // Listed rather than asked for, so that a file system that ignores case
