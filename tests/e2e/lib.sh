@@ -364,6 +364,16 @@ answer() {
     done
     fail "keys $keys reached no open question in $try tries"
 }
+# tries FUNCTION [ARGS...]: calls FUNCTION ARGS... TRY for TRY = 1 to TRIES until
+# it returns 0, and is false when no try did. Each try answers a question, and
+# returns 1 when its look came too late to see what the answer showed.
+tries() {
+    local try
+    for try in $(seq ${TRIES:-8}); do
+        "$@" "$try" && return 0
+    done
+    return 1
+}
 answer_or_time_up() {
     CLS=()
     "$@" && return 0
