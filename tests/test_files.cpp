@@ -209,7 +209,7 @@ void TestFiles::openingComment()
 void TestFiles::failureStopsLoadBeforeTheWindowShows_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("fault"); // "missing", "directory" or a line count
+    QTest::addColumn<QString>("fault"); // "missing", "directory", a non-game file's kind or a line count
     QTest::addColumn<QString>("message");
 
     QTest::newRow("comment file missing") << kCommentFileName << "missing" << "File not found: zembrik.cmt";
@@ -218,6 +218,10 @@ void TestFiles::failureStopsLoadBeforeTheWindowShows_data()
     QTest::newRow("question file 479 lines") << kQuestionFileName << "479" << "Input past end of file: zembrik.dat";
     QTest::newRow("comment file empty") << kCommentFileName << "0" << "Input past end of file: zembrik.cmt";
     QTest::newRow("question file cannot be opened") << kQuestionFileName << "directory" << "zembrik.dat";
+    QTest::newRow("comment file a fifo") << kCommentFileName << "fifo" << "Cannot open zembrik.cmt: not a regular file";
+    QTest::newRow("question file a fifo") << kQuestionFileName << "fifo" << "Cannot open zembrik.dat: not a regular file";
+    QTest::newRow("comment file a link to /dev/zero") << kCommentFileName << "zero" << "Cannot open zembrik.cmt: not a regular file";
+    QTest::newRow("comment file larger than any game file") << kCommentFileName << "huge" << "Cannot open zembrik.cmt: larger than 64 MiB";
 }
 
 void TestFiles::failureStopsLoadBeforeTheWindowShows()
@@ -235,6 +239,8 @@ void TestFiles::failureStopsLoadBeforeTheWindowShows()
     } else if (fault == QLatin1String("directory")) {
         fixture.remove(fileName);
         QVERIFY(QDir(fixture.path(QString())).mkdir(fileName));
+    } else if (fault == u"fifo" || fault == u"zero" || fault == u"huge") {
+        fixture.placeNonGameFile(fileName, fault);
     } else {
         const int count = fault.toInt();
         fixture.write(fileName, crlfLines(comments ? commentLines(count) : questionLines(count)));

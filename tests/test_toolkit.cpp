@@ -295,6 +295,10 @@ void TestToolkit::pictureFailures_data()
     QTest::newRow("bitmap short by one byte") << bitmap.chopped(1) << "Invalid picture: x.img";
     const QByteArray png = encoded(filled({40, 40}, Qt::green), "PNG");
     QTest::newRow("truncated PNG") << png.left(png.size() / 2) << "Invalid picture: x.img";
+    // No game file: refused at once, never read (a pipe would hang, /dev/zero fill memory).
+    QTest::newRow("fifo") << QByteArray() << "Cannot open x.img: not a regular file";
+    QTest::newRow("zero") << QByteArray() << "Cannot open x.img: not a regular file";
+    QTest::newRow("huge") << QByteArray() << "Cannot open x.img: larger than 64 MiB";
 }
 
 void TestToolkit::pictureFailures()
@@ -303,7 +307,10 @@ void TestToolkit::pictureFailures()
     QFETCH(QString, message);
 
     GameFixture fixture;
-    if (QTest::currentDataTag() != QLatin1String("missing"))
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == u"fifo" || tag == u"zero" || tag == u"huge")
+        fixture.placeNonGameFile(QStringLiteral("x.img"), tag);
+    else if (tag != u"missing")
         fixture.write(QStringLiteral("x.img"), content);
     const auto failure = fatalMessage([] { tk::loadPicture(QStringLiteral("x.img")); });
     QVERIFY2(failure, "the picture loaded");

@@ -1,6 +1,6 @@
-#include "pictures.h"
-#include "files.h"
-#include "program.h"
+#include "toolkit/pictures.h"
+#include "toolkit/files.h"
+#include "toolkit/program.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -47,23 +47,38 @@ bool bitmapComplete(const QByteArray &bytes)
 
 } // namespace
 
-QPixmap loadPicture(const QString &fileName)
+PictureContent readPicture(const QString &fileName)
 {
+    PictureContent picture;
     if (fileName.isEmpty())
-        return {};
-    QBuffer content;
-    content.setData(readFileOrStop(fileName));
+        return picture;
+    FileContent file = readFile(fileName);
+    if (!file.failure.isEmpty()) {
+        picture.failure = std::move(file.failure);
+        return picture;
+    }
+    QBuffer content(&file.bytes);
     content.open(QIODevice::ReadOnly);
 
     QImageReader reader(&content);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format(); // empty once read
-    const QImage image = reader.read();
-    if (image.isNull())
-        fatal(QStringLiteral("Invalid picture: %1 (%2)").arg(fileName, reader.errorString()));
-    if (format == "bmp" && !bitmapComplete(content.data()))
-        fatal(QStringLiteral("Invalid picture: %1 (the bitmap is cut short)").arg(fileName));
-    return QPixmap::fromImage(image);
+    picture.image = reader.read();
+    if (picture.image.isNull())
+        picture.failure = QStringLiteral("Invalid picture: %1 (%2)").arg(fileName, reader.errorString());
+    else if (format == "bmp" && !bitmapComplete(file.bytes))
+        picture.failure = QStringLiteral("Invalid picture: %1 (the bitmap is cut short)").arg(fileName);
+    if (!picture.failure.isEmpty())
+        picture.image = QImage();
+    return picture;
+}
+
+QPixmap loadPicture(const QString &fileName)
+{
+    const PictureContent picture = readPicture(fileName);
+    if (!picture.failure.isEmpty())
+        fatal(picture.failure);
+    return QPixmap::fromImage(picture.image);
 }
 
 QPixmap builtInPicture(const QString &resourcePath)

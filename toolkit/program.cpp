@@ -90,9 +90,9 @@ void fatal(const QString &message)
     defaultFatal(message);
 }
 
-void fileNotFound(const QString &fileName)
+QString fileNotFoundMessage(const QString &fileName)
 {
-    fatal(QStringLiteral("File not found: %1").arg(fileName));
+    return QStringLiteral("File not found: %1").arg(fileName);
 }
 
 void inputPastEndOfFile(const QString &fileName)

@@ -33,7 +33,7 @@ void programEnded();
 [[noreturn]] void fatal(const QString &message);
 
 // The failures the program can meet, each with the message that names it.
-[[noreturn]] void fileNotFound(const QString &fileName);
+QString fileNotFoundMessage(const QString &fileName);
 [[noreturn]] void inputPastEndOfFile(const QString &fileName);
 [[noreturn]] void typeMismatch(const QString &what);
 [[noreturn]] void invalidArgument(const QString &what);

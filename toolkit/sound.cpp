@@ -1,56 +1,26 @@
-#include "sound.h"
-#include "codepage.h"
-#include "pulse.h"
-#include "wavefile.h"
+#include "toolkit/sound.h"
+#include "toolkit/codepage.h"
+#include "toolkit/files.h"
+#include "toolkit/pulse.h"
+#include "toolkit/wavefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdint>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <pthread.h>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace tk {
 namespace {
 
 std::function<void(const QString &)> g_recorder;
-
-// The whole of a regular file; nothing for anything else (a pipe would never end).
-std::optional<std::string> readRegularFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info;
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n > 0) {
-                bytes->append(buffer, std::size_t(n));
-            } else if (n == 0) {
-                break;
-            } else if (errno != EINTR) {
-                bytes.reset();
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
 
 pa_sample_format_t serverFormat(SampleFormat format)
 {
@@ -131,8 +101,11 @@ private:
 
     void begin(const std::string &path)
     {
-        const std::optional<std::string> file = readRegularFile(path);
-        std::optional<WaveSound> sound = file ? readWave(*file) : std::nullopt;
+        // Read as the game reads every file: a pipe or a device plays nothing.
+        const FileContent file = readFile(QFile::decodeName(QByteArray::fromStdString(path)));
+        std::optional<WaveSound> sound =
+            file.failure.isEmpty() ? readWave(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())))
+                                   : std::nullopt;
         if (!sound || sound->frames() == 0)
             return;
         const pa_sample_spec spec{serverFormat(sound->format), sound->rateHz, std::uint8_t(sound->channels)};

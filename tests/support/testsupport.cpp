@@ -2,6 +2,7 @@
 
 #include "toolkit/codepage.h"
 #include "toolkit/controls.h"
+#include "toolkit/files.h"
 #include "toolkit/form.h"
 #include "toolkit/pictures.h"
 #include "toolkit/sound.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <sys/stat.h>
 
 GameFixture::GameFixture()
     : previousDir_(QDir::currentPath())
@@ -58,6 +60,23 @@ void GameFixture::write(const QString &fileName, const QByteArray &content) cons
 void GameFixture::remove(const QString &fileName) const
 {
     QFile::remove(path(fileName));
+}
+
+void GameFixture::placeNonGameFile(const QString &fileName, const QString &kind) const
+{
+    remove(fileName);
+    const QByteArray at = QFile::encodeName(path(fileName));
+    bool made = false;
+    if (kind == QLatin1String("fifo")) {
+        made = ::mkfifo(at.constData(), 0600) == 0;
+    } else if (kind == QLatin1String("zero")) {
+        made = QFile::link(QStringLiteral("/dev/zero"), path(fileName));
+    } else if (kind == QLatin1String("huge")) {
+        QFile file(path(fileName));
+        made = file.open(QIODevice::WriteOnly) && file.resize(tk::kMaxFileBytes + 1); // sparse: no disk used
+    }
+    if (!made)
+        qFatal("cannot make %s a %s", qPrintable(fileName), qPrintable(kind));
 }
 
 void GameFixture::setSecond(int second)

@@ -33,6 +33,10 @@ public:
     QString path(const QString &fileName) const { return dir_.filePath(fileName); }
     void write(const QString &fileName, const QByteArray &content) const;
     void remove(const QString &fileName) const;
+    // Puts something that is no game file in the file's place: "fifo" (a named
+    // pipe nobody writes to), "zero" (a link to the endless /dev/zero) or "huge"
+    // (a regular file larger than any game file).
+    void placeNonGameFile(const QString &fileName, const QString &kind) const;
 
     // Pins the clock at the given second of the minute.
     void setSecond(int second);
