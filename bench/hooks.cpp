@@ -3,7 +3,7 @@
 // program calls, writes one line per call to the file named by ZBK_BENCH_LOG,
 // and hands the call on unchanged:
 //   <monotonic seconds> clock             the program read the clock (a question starts)
-//   <monotonic seconds> stat <file>       the program looked at a picture or sound file
+//   <monotonic seconds> stat <file>       the program looked at a sound file or opened a picture file
 //   <monotonic seconds> play <file>       the program's sound player opened a sound file
 //   <monotonic seconds> label <text>      the program set a label's text
 // Only calls that cross from the program into a shared library are seen.
@@ -91,12 +91,18 @@ void QLabel::setText(const QString &text)
 }
 
 // The sound player reads each sound file with open(); the name alone is logged.
-void recordSoundFile(const char *path)
+// Picture files are opened by the name the program asks for, at the moment it
+// asks.
+void recordOpenedFile(const char *path)
 {
-    const std::size_t n = path ? std::strlen(path) : 0;
-    if (n > 4 && std::strcmp(path + n - 4, ".snd") == 0) {
+    if (!watchedFile(path))
+        return;
+    const std::size_t n = std::strlen(path);
+    if (std::strcmp(path + n - 4, ".snd") == 0) {
         const char *slash = std::strrchr(path, '/');
         record("play", slash ? slash + 1 : path);
+    } else {
+        record("stat", path);
     }
 }
 
@@ -110,7 +116,7 @@ using OpenFn = int (*)(const char *, int, ...);
         va_start(rest, flags);                                                                     \
         const int mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, int) : 0;                  \
         va_end(rest);                                                                              \
-        recordSoundFile(path);                                                                     \
+        recordOpenedFile(path);                                                                    \
         return real(path, flags, mode);                                                            \
     }
 ZBK_OPEN_HOOK(open)

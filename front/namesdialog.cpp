@@ -1,4 +1,4 @@
-#include "namesdialog.h"
+#include "front/namesdialog.h"
 
 #include "game/gamescreen.h"
 #include "game/gamestate.h"

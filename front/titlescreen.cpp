@@ -1,6 +1,6 @@
-#include "titlescreen.h"
+#include "front/titlescreen.h"
 
-#include "namesdialog.h"
+#include "front/namesdialog.h"
 #include "toolkit/pictures.h"
 #include "toolkit/sound.h"
 #include "toolkit/twips.h"

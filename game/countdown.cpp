@@ -1,8 +1,8 @@
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "rules.h"
-#include "scores.h"
-#include "unscramble.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/rules.h"
+#include "game/digitpictures.h"
+#include "game/unscramble.h"
 
 void GameScreen::Timer2_Timer()
 {

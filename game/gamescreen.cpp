@@ -1,8 +1,8 @@
-#include "gamescreen.h"
+#include "game/gamescreen.h"
 
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "questionfile.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "game/questionfile.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 

@@ -1,3 +1,3 @@
-#include "gamestate.h"
+#include "game/gamestate.h"
 
 GameState gamestate;

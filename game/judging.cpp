@@ -1,9 +1,9 @@
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "rules.h"
-#include "scores.h"
-#include "unscramble.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "game/rules.h"
+#include "game/scores.h"
+#include "game/unscramble.h"
 #include "toolkit/codepage.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
@@ -14,17 +14,15 @@ namespace {
 constexpr std::int16_t kRightPoints = 0; // counted as 100
 constexpr std::int16_t kWrongPoints = -100;
 
-// Calls the score procedure of the contestant who buzzed in. The points are
-// read only there, so unreadable prize points fail before any score changes.
-template <class Points>
-void addscoreOfWhobuzz(Points points)
+// Calls the score procedure of the contestant who buzzed in.
+void addscoreOfWhobuzz(std::int16_t points)
 {
     if (gamestate.whobuzz == 1)
-        addscore1(points());
+        addscore1(points);
     if (gamestate.whobuzz == 2)
-        addscore2(points());
+        addscore2(points);
     if (gamestate.whobuzz == 3)
-        addscore3(points());
+        addscore3(points);
 }
 
 std::int16_t prizePointsOrStop(const QString &clearOutcome)
@@ -64,6 +62,8 @@ void GameScreen::answer(const QString &key)
     Timer1->setEnabled(true);
     picture3[choice]->setFramed(true);
 
+    // Each outcome's steps keep their order: a picture that cannot be read stops the
+    // show at its step, and the steps before it decide what the frozen screen shows.
     switch (judge(outcome)) {
     case Outcome::Right:
         tk::playSound(QStringLiteral("clap.snd"));
@@ -71,19 +71,19 @@ void GameScreen::answer(const QString &key)
         unscramble(outcome);
         question->setCaption(outcome.mid(2));
         backpic->setPicture(tk::loadPicture(QStringLiteral("right.img")));
-        addscoreOfWhobuzz([] { return kRightPoints; });
+        addscoreOfWhobuzz(kRightPoints);
         break;
     case Outcome::Prize:
         tk::playSound(QStringLiteral("clap.snd"));
         Timer2->setEnabled(false);
         unscramble(outcome);
-        addscoreOfWhobuzz([&outcome] { return prizePointsOrStop(outcome); });
+        addscoreOfWhobuzz(prizePointsOrStop(outcome));
         Form2.show();
         Form2->Image1->setPicture(tk::loadPicture(prizePictureOrStop(outcome)));
         break;
     case Outcome::Wrong:
         tk::playSound(QStringLiteral("buzzer.snd"));
-        addscoreOfWhobuzz([] { return kWrongPoints; });
+        addscoreOfWhobuzz(kWrongPoints);
         backpic->setPicture(tk::loadPicture(QStringLiteral("wrong.img")));
         Timer2->setEnabled(false);
         unscramble(outcome);

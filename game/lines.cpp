@@ -1,4 +1,4 @@
-#include "lines.h"
+#include "game/lines.h"
 
 bool nextLine(const QByteArray &content, qsizetype &position, QByteArray &line)
 {

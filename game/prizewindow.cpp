@@ -1,4 +1,4 @@
-#include "prizewindow.h"
+#include "game/prizewindow.h"
 
 tk::FormRef<PrizeWindow> Form2;
 

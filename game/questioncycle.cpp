@@ -1,9 +1,9 @@
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "questionfile.h"
-#include "rules.h"
-#include "unscramble.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "game/questionfile.h"
+#include "game/rules.h"
+#include "game/unscramble.h"
 #include "toolkit/program.h"
 
 void GameScreen::Timer1_Timer()

@@ -1,14 +1,10 @@
-#include "questionfile.h"
+#include "game/questionfile.h"
+#include "game/rules.h"
 
 void readComments(SequentialTextFile &file, GameState &state)
 {
     for (int k = 1; k <= kCommentCount; ++k)
         state.comment[k] = file.readLine();
-}
-
-std::int16_t slotOfSecond(const QString &clock)
-{
-    return static_cast<std::int16_t>(clock.mid(6, 2).toInt() + 1);
 }
 
 QString openingComment(const GameState &state, const QString &clock)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamestate.h"
-#include "textfile.h"
+#include "game/gamestate.h"
+#include "game/textfile.h"
 
 inline const QString kCommentFileName = QStringLiteral("zembrik.cmt");
 inline const QString kQuestionFileName = QStringLiteral("zembrik.dat");
@@ -16,6 +16,3 @@ QString openingComment(const GameState &state, const QString &clock);
 // Opens the question file, reads its first 480 lines into question slots 1 to
 // 60, eight lines a question, and closes it. Texts stay in stored form.
 void readQuestionFile(GameState &state);
-
-// The second of the minute in a clock text, plus one: 1 to 60.
-std::int16_t slotOfSecond(const QString &clock);

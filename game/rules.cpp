@@ -1,6 +1,11 @@
-#include "rules.h"
+#include "game/rules.h"
 
 #include <cmath>
+
+std::int16_t slotOfSecond(const QString &clock)
+{
+    return static_cast<std::int16_t>(clock.mid(6, 2).toInt() + 1);
+}
 
 std::optional<std::int16_t> firstUnasked(std::int16_t candidate, const GameState::Slots &asked)
 {

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "gamestate.h"
+#include "game/gamestate.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 // The game's rules as plain functions: no window, no file.
+
+// The second of the minute in a clock text "hh:mm:ss", plus one: 1 to 60. It
+// chooses the opening comment and each question's first candidate.
+std::int16_t slotOfSecond(const QString &clock);
 
 // The first question not yet asked at or above the candidate, going on at 1
 // after 60; none when all sixty are asked.

@@ -1,5 +1,5 @@
-#include "textfile.h"
-#include "lines.h"
+#include "game/textfile.h"
+#include "game/lines.h"
 
 #include "toolkit/codepage.h"
 #include "toolkit/files.h"

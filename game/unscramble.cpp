@@ -1,4 +1,4 @@
-#include "unscramble.h"
+#include "game/unscramble.h"
 
 void unscramble(QString &text)
 {

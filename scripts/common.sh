@@ -27,15 +27,17 @@ install_missing() {
 }
 
 # build_tree <folder> <target|all> [cmake options...]: configures a tree that has
-# none yet (a configured one reconfigures itself when a CMakeLists.txt changes),
-# then builds the target.
+# none yet, then builds the target. A kept tree configures itself again when a
+# CMakeLists.txt changes or a test file is added or removed.
 build_tree() {
   local dir="$1" target="$2"
   shift 2
   if [ ! -f "$ROOT/$dir/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null || return
-  else
-    # What "all" does first: a tree whose CMakeLists.txt changed learns its new targets.
+  elif grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$ROOT/$dir/CMakeCache.txt"; then
+    # Make knows only the targets of its last configuration: a target that a
+    # changed CMakeLists.txt adds must be learnt before it is asked for. (Ninja
+    # brings its build files up to date by itself before any target.)
     cmake --build "$ROOT/$dir" --target cmake_check_build_system >/dev/null || return
   fi
   cmake --build "$ROOT/$dir" --target "$target" -j "$(nproc)"

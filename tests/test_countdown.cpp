@@ -1,9 +1,9 @@
 // The countdown timer: what each tick draws in the two countdown boxes, and the
 // time-up on the tick that shows "00".
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "tests/support/testsupport.h"
 
 #include <QImage>
 #include <QTest>

@@ -2,12 +2,12 @@
 // exactly as stored, and every failure stopping the game screen's load before
 // the window is seen.
 
-#include "gamescreen.h"
-#include "questionfile.h"
-#include "textfile.h"
-#include "lines.h"
-#include "unscramble.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/questionfile.h"
+#include "game/textfile.h"
+#include "game/lines.h"
+#include "game/unscramble.h"
+#include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QTest>

@@ -2,9 +2,9 @@
 // the focus, the name boxes, the timers, the opening comment, the centring, and
 // leaving by File > Exit.
 
-#include "gamescreen.h"
-#include "prizewindow.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/prizewindow.h"
+#include "tests/support/testsupport.h"
 #include "toolkit/twips.h"
 
 #include <QMenuBar>

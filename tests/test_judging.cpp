@@ -2,10 +2,10 @@
 // events on the focused control, the sound each step starts, what an answer
 // shows and scores, the prize window, and where a bad outcome text stops.
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QImage>
@@ -305,6 +305,11 @@ void TestJudging::answerOutcome_data()
     QTest::newRow("prize 0250") << "@#0250prize1.img" << ask << none << 250 << "00250" << kClap << true << kPrize1Colour;
     QTest::newRow("prize 0000 counts 100") << "@#0000prize2.img" << ask << none << 100 << "00100" << kClap << true << kPrize2Colour;
     QTest::newRow("prize points with blanks") << "@# 12 prize1.img" << ask << none << 12 << "00012" << kClap << true << kPrize1Colour;
+    // A decimal fraction is rounded half to even, and points that round to 0 count as 100.
+    QTest::newRow("prize points 12.5 round down to even") << "@#12.5prize1.img" << ask << none << 12 << "00012" << kClap << true << kPrize1Colour;
+    QTest::newRow("prize points 13.5 round up to even") << "@#13.5prize2.img" << ask << none << 14 << "00014" << kClap << true << kPrize2Colour;
+    QTest::newRow("prize points -2.5 round to even") << "@#-2.5prize1.img" << ask << none << -2 << "000-2" << kClap << true << kPrize1Colour;
+    QTest::newRow("prize points 0.50 round to 0, count 100") << "@#0.50prize2.img" << ask << none << 100 << "00100" << kClap << true << kPrize2Colour;
     QTest::newRow("prize points -999") << "@#-999prize2.img" << ask << none << -999 << "0-999" << kClap << true << kPrize2Colour;
     QTest::newRow("prize points 9999") << "@#9999prize1.img" << ask << none << 9999 << "09999" << kClap << true << kPrize1Colour;
     QTest::newRow("prize of six characters, no picture") << "@#0300" << ask << none << 300 << "00300" << kClap << true << none;

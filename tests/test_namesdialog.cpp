@@ -4,7 +4,7 @@
 
 #include "front/namesdialog.h"
 #include "game/gamescreen.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 

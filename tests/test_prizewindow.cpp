@@ -1,8 +1,8 @@
 // The prize window: its size, its place in the middle of any screen, an empty
 // picture at every opening, and a prize picture stretched over the square box.
 
-#include "prizewindow.h"
-#include "testsupport.h"
+#include "game/prizewindow.h"
+#include "tests/support/testsupport.h"
 #include "toolkit/twips.h"
 
 #include <QImage>

@@ -2,10 +2,10 @@
 // marks, what it shows, how it hands over to the countdown, and what it clears
 // away from the question before.
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "tests/support/testsupport.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // changes only through an answer key, at most once per question, and a key
 // that is neither a buzz nor an answer changes nothing.
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "prizewindow.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/prizewindow.h"
+#include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

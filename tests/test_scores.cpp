@@ -2,10 +2,10 @@
 // boxes show, the rows that must not change, and a missing minus picture; and the
 // sample set's digit pictures, which must read at a glance.
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "scores.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "game/scores.h"
+#include "tests/support/testsupport.h"
 
 #include <QImageReader>
 #include <QTest>

@@ -5,7 +5,7 @@
 
 #include "front/namesdialog.h"
 #include "front/titlescreen.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 #include "toolkit/form.h"
 #include "toolkit/sound.h"
 #include "toolkit/twips.h"

@@ -1,7 +1,7 @@
 // The window layer: forms loaded, shown and unloaded as the program relies on,
 // places in twips, pictures told by content, timers, keys, clicks and the code page.
 
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 #include "toolkit/codepage.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -102,6 +103,7 @@ private slots:
     void pictureFailures();
 
     void timerStartsAndStops();
+    void lateTickGivesNoBurst();
     void enablingStartsAFreshInterval();
 
     void pictureBoxKeyPress_data();
@@ -349,6 +351,34 @@ void TestToolkit::timerStartsAndStops()
     tk::Timer onInDesign(&owner, 20, true);
     QSignalSpy designTicks(&onInDesign, &tk::Timer::Tick);
     QVERIFY(designTicks.wait(2000));
+}
+
+// A handler that blocks for several intervals gets one late tick, then ticks at
+// the interval again, never a burst that catches up the missed ones. Ticks never
+// come before they are due, so a slow machine cannot fail this.
+void TestToolkit::lateTickGivesNoBurst()
+{
+    GameFixture fixture;
+    tk::holdTimerTicks(false); // this test watches the real ticks
+    constexpr qint64 kIntervalMs = 100;
+    QObject owner;
+    tk::Timer timer(&owner, int(kIntervalMs), true);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 blockEndedMs = -1;
+    QList<qint64> ticksAfterBlockMs;
+    QObject::connect(&timer, &tk::Timer::Tick, &owner, [&] {
+        if (blockEndedMs < 0) {
+            QThread::msleep(4 * kIntervalMs);
+            blockEndedMs = clock.elapsed();
+        } else {
+            ticksAfterBlockMs << clock.elapsed();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ticksAfterBlockMs.size() >= 3, 10000);
+    // The late tick, then two due an interval apart from it.
+    const qint64 thirdAfterBlockMs = ticksAfterBlockMs[2] - blockEndedMs;
+    QVERIFY2(thirdAfterBlockMs >= 2 * kIntervalMs - 1, qPrintable(QString::number(thirdAfterBlockMs)));
 }
 
 void TestToolkit::enablingStartsAFreshInterval()

@@ -1,8 +1,8 @@
 // unscramble: letters through the one table with their case kept, the blank
 // mark to a blank, everything else untouched, the length kept.
 
-#include "unscramble.h"
-#include "testsupport.h"
+#include "game/unscramble.h"
+#include "tests/support/testsupport.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,9 +1,9 @@
 // A whole game of sixty questions left to its two timers: nobody buzzes, every
 // question runs out of time, and the tick after the last one ends the program.
 
-#include "gamescreen.h"
-#include "gamestate.h"
-#include "testsupport.h"
+#include "game/gamescreen.h"
+#include "game/gamestate.h"
+#include "tests/support/testsupport.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "toolkit/codepage.h"
 
 namespace tk {
 namespace {

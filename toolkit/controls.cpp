@@ -1,7 +1,7 @@
-#include "controls.h"
-#include "codepage.h"
-#include "program.h"
-#include "twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/codepage.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

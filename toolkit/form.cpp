@@ -1,33 +1,18 @@
-#include "form.h"
-#include "program.h"
-#include "twips.h"
-#include "controls.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+#include "toolkit/controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace tk {
 namespace {
 
 QList<Form *> g_loaded;
-QSize g_screenOverride;
-
-QSize screenPixels()
-{
-    if (g_screenOverride.isValid())
-        return g_screenOverride;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        return screen->geometry().size();
-    return {};
-}
 
 } // namespace
-
-int screenWidthTwips() { return screenPixels().width() * kTwipsPerPixel; }
-int screenHeightTwips() { return screenPixels().height() * kTwipsPerPixel; }
-void setScreenSizeOverride(QSize pixels) { g_screenOverride = pixels; }
 
 Form::Form(int clientWidthTwips, int clientHeightTwips, Ground ground)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)

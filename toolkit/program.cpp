@@ -1,4 +1,4 @@
-#include "program.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QGuiApplication>

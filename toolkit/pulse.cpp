@@ -1,4 +1,4 @@
-#include "pulse.h"
+#include "toolkit/pulse.h"
 
 #include <dlfcn.h>
 

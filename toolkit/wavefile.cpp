@@ -1,4 +1,4 @@
-#include "wavefile.h"
+#include "toolkit/wavefile.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // or a prize picture that is not beside the file under exactly its name.
 // Usage: makequestions <questions.txt> <zembrik.dat>
 
-#include "questionsource.h"
+#include "tools/questionsource.h"
 
 #include <QFile>
 #include <QFileInfo>

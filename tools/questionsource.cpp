@@ -1,4 +1,4 @@
-#include "questionsource.h"
+#include "tools/questionsource.h"
 
 #include "game/rules.h"
 #include "game/unscramble.h"

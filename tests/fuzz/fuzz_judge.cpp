@@ -1,8 +1,8 @@
 // Judging an outcome text: its kind, and the prize points in characters 3 to 6.
-#include "fuzzsupport.h"
-#include "rules.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "game/rules.h"
 #include "toolkit/codepage.h"
-#include "unscramble.h"
+#include "game/unscramble.h"
 
 #include <QString>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Reading the question and comment files: nextLine over arbitrary bytes, and the
 // code page both ways.
-#include "fuzzsupport.h"
-#include "lines.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "game/lines.h"
 #include "toolkit/codepage.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // The score: its text for any 32-bit value, and the score after points.
 // Input: a score (4 bytes, little-endian), then up to sixty 16-bit points.
-#include "fuzzsupport.h"
-#include "rules.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "game/rules.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Unscramble over any text, and against the stored form the question file is
 // written in.
-#include "fuzzsupport.h"
+#include "tests/fuzz/fuzzsupport.h"
 #include "toolkit/codepage.h"
 #include "tools/questionsource.h"
-#include "unscramble.h"
+#include "game/unscramble.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 // Reading a wave file from arbitrary bytes: never a crash, and what it calls a
 // sound is whole frames of a layout the sound server takes, within the file.
-#include "fuzzsupport.h"
+#include "tests/fuzz/fuzzsupport.h"
 #include "toolkit/wavefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

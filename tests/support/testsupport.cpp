@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 
 #include "toolkit/codepage.h"
 #include "toolkit/controls.h"
@@ -7,8 +7,8 @@
 #include "toolkit/pictures.h"
 #include "toolkit/sound.h"
 #include "toolkit/twips.h"
-#include "questionfile.h"
-#include "unscramble.h"
+#include "game/questionfile.h"
+#include "game/unscramble.h"
 
 #include <QApplication>
 #include <QBuffer>

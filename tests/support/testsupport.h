@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamestate.h"
+#include "game/gamestate.h"
 #include "toolkit/program.h"
 
 #include <QByteArray>
