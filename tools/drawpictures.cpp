@@ -1174,19 +1174,24 @@ QImage quitWord()
 // ---------------------------------------------------------------------------------------------
 // Sample set: answer backdrops, prizes, title picture
 
+// The question panel the answer backdrops show behind: 5895 x 1215 twips.
+constexpr int kAnswerPanelWidthPx = 393;
+constexpr int kAnswerPanelHeightPx = 81;
+
 QImage answerBackdrop(const QColor &top, const QColor &bottom, bool right)
 {
-    QImage image = canvas(396, 81);
+    constexpr double kMiddle = kAnswerPanelWidthPx / 2.0;
+    QImage image = canvas(kAnswerPanelWidthPx, kAnswerPanelHeightPx);
     QPainter p(&image);
     smooth(p);
-    QLinearGradient ground(QPointF(0, 0), QPointF(0, 81));
+    QLinearGradient ground(QPointF(0, 0), QPointF(0, kAnswerPanelHeightPx));
     ground.setColorAt(0, top);
     ground.setColorAt(1, bottom);
     p.fillRect(image.rect(), ground);
     // Faint rays from the lower middle.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 10));
-    const QPointF focus(198, 120);
+    const QPointF focus(kMiddle, 120);
     for (int i = 0; i < 18; ++i) {
         const double a0 = qDegreesToRadians(180.0 + 10.0 * i);
         const double a1 = qDegreesToRadians(180.0 + 10.0 * i + 5.0);
@@ -1197,12 +1202,12 @@ QImage answerBackdrop(const QColor &top, const QColor &bottom, bool right)
         ray.closeSubpath();
         p.drawPath(ray);
     }
-    // Large faint marks, ticks or crosses, in a staggered row.
+    // Large faint marks, ticks or crosses, in a staggered row about the middle.
     QPen mark(QColor(255, 255, 255, 16), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(mark);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 6; ++i) {
-        const QPointF c(33 + 66 * i, i % 2 == 0 ? 30 : 52);
+        const QPointF c(kMiddle + 66 * (i - 2.5), i % 2 == 0 ? 30 : 52);
         if (right) {
             p.drawPolyline(QPolygonF({c + QPointF(-14, 0), c + QPointF(-4, 11),
                                       c + QPointF(16, -14)}));
@@ -1215,7 +1220,7 @@ QImage answerBackdrop(const QColor &top, const QColor &bottom, bool right)
     sheen.setColorAt(0, QColor(255, 255, 255, 40));
     sheen.setColorAt(1, Qt::transparent);
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(0, 0, 396, 14), sheen);
+    p.fillRect(QRectF(0, 0, kAnswerPanelWidthPx, 14), sheen);
     return image;
 }
 
@@ -1950,12 +1955,24 @@ QImage prizeTelevision()
     return image;
 }
 
+// The title picture fills 464 x 176 px of the title screen; PLAY and QUIT cover its rows from
+// 168 (2520 twips) down, so the marquee ends above them and the strip stays black like the
+// window's ground around the two words.
+constexpr int kTitleWidthPx = 464;
+constexpr int kTitleHeightPx = 176;
+constexpr int kTitleButtonsTopPx = 168;
+
 QImage splashTitle()
 {
-    QImage image = canvas(464, 176);
+    QImage image = canvas(kTitleWidthPx, kTitleHeightPx);
     QPainter p(&image);
     smooth(p);
-    const QPointF centre(232, 88);
+    p.setClipRect(QRect(0, 0, kTitleWidthPx, kTitleButtonsTopPx));
+    // A bulb's glow reaches 2.2 radii (7.92 px) from its centre: the lower rim sits that far
+    // above the strip.
+    constexpr double kRimTop = 7, kRimBottom = 160, kRimLeft = 7, kRimRight = 457;
+    constexpr double kRimHeight = kRimBottom - kRimTop;
+    const QPointF centre(kTitleWidthPx / 2.0, (kRimTop + kRimBottom) / 2);
     QRadialGradient ground(centre, 260);
     ground.setColorAt(0, QColor(150, 30, 170));
     ground.setColorAt(0.55, QColor(70, 10, 110));
@@ -1973,21 +1990,21 @@ QImage splashTitle()
     // Marquee rim of bulbs.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 20, 30), 12));
-    p.drawRoundedRect(QRectF(7, 7, 450, 162), 12, 12);
+    p.drawRoundedRect(QRectF(kRimLeft, kRimTop, kRimRight - kRimLeft, kRimHeight), 12, 12);
     p.setPen(QPen(QColor(255, 200, 60), 1.5));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 461, 173), 14, 14);
-    p.drawRoundedRect(QRectF(13.5, 13.5, 437, 149), 8, 8);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 461, kRimHeight + 11), 14, 14);
+    p.drawRoundedRect(QRectF(13.5, 13.5, 437, kRimHeight - 13), 8, 8);
     constexpr int kAcross = 28, kDown = 10;
     std::vector<QPointF> lamps;
     for (int i = 0; i <= kAcross; ++i) {
-        const double x = 7 + 450.0 * i / kAcross;
-        lamps.emplace_back(x, 7);
-        lamps.emplace_back(x, 169);
+        const double x = kRimLeft + (kRimRight - kRimLeft) * i / kAcross;
+        lamps.emplace_back(x, kRimTop);
+        lamps.emplace_back(x, kRimBottom);
     }
     for (int i = 1; i < kDown; ++i) {
-        const double y = 7 + 162.0 * i / kDown;
-        lamps.emplace_back(7, y);
-        lamps.emplace_back(457, y);
+        const double y = kRimTop + kRimHeight * i / kDown;
+        lamps.emplace_back(kRimLeft, y);
+        lamps.emplace_back(kRimRight, y);
     }
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         const bool warm = (i / 2) % 3 == 1;
@@ -1998,7 +2015,7 @@ QImage splashTitle()
     // The name: extruded gold capitals with a dark outline and a gloss.
     QFont title = font(QStringLiteral("DejaVu Sans"), 72, true);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    const QPainterPath name = textAt(QStringLiteral("ZEMBRIK"), title, QPointF(232, 86));
+    const QPainterPath name = textAt(QStringLiteral("ZEMBRIK"), title, centre - QPointF(0, 2));
     for (int d = 7; d >= 1; --d) {
         p.setPen(Qt::NoPen);
         p.setBrush(mix(QColor(60, 0, 10), QColor(170, 30, 20), (7.0 - d) / 7.0));
@@ -2025,8 +2042,10 @@ QImage splashTitle()
 
     // Stars and glints.
     p.setPen(Qt::NoPen);
-    const std::array<std::pair<QPointF, double>, 4> stars = {
-        {{{40, 40}, 11}, {{424, 44}, 10}, {{44, 140}, 9}, {{420, 138}, 11}}};
+    const std::array<std::pair<QPointF, double>, 4> stars = {{{{40, 40}, 11},
+                                                              {{424, 44}, 10},
+                                                              {{44, kRimBottom - 29}, 9},
+                                                              {{420, kRimBottom - 31}, 11}}};
     for (auto [at, size] : stars) {
         QRadialGradient fill(at, size);
         fill.setColorAt(0, Qt::white);
@@ -2133,16 +2152,18 @@ int main(int argc, char *argv[])
         add(data + QLatin1Char(c) + QStringLiteral(".img"), ledDigitBmp(c, kSampleLed),
             {kLedWidthPx, kLedHeightPx});
     add(data + QStringLiteral("right.img"),
-        bmp24(answerBackdrop(QColor(0, 96, 30), QColor(0, 46, 14), true)), {396, 81});
+        bmp24(answerBackdrop(QColor(0, 96, 30), QColor(0, 46, 14), true)),
+        {kAnswerPanelWidthPx, kAnswerPanelHeightPx});
     add(data + QStringLiteral("wrong.img"),
-        bmp24(answerBackdrop(QColor(120, 0, 8), QColor(56, 0, 4), false)), {396, 81});
+        bmp24(answerBackdrop(QColor(120, 0, 8), QColor(56, 0, 4), false)),
+        {kAnswerPanelWidthPx, kAnswerPanelHeightPx});
     add(data + QStringLiteral("car.img"), bmp24(prizeCar()), {249, 249});
     add(data + QStringLiteral("trophy.img"), bmp24(prizeTrophy()), {249, 249});
     add(data + QStringLiteral("holiday.img"), png(prizeHoliday()), {249, 249});
     add(data + QStringLiteral("piano.img"), bmp24(prizePiano()), {249, 249});
     add(data + QStringLiteral("bicycle.img"), bmp24(prizeBicycle()), {249, 249});
     add(data + QStringLiteral("television.img"), png(prizeTelevision()), {249, 249});
-    add(data + QStringLiteral("splash.zbk"), png(splashTitle()), {464, 176});
+    add(data + QStringLiteral("splash.zbk"), png(splashTitle()), {kTitleWidthPx, kTitleHeightPx});
 
     for (const Output &out : outputs) {
         writeFile(out.path, out.bytes);
