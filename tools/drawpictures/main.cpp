@@ -5,9 +5,12 @@
 //
 // Output is byte-for-byte reproducible: no time stamps, a fixed-seed generator for every
 // random pattern, and BMP and ICO files written by the small writers of writers.cpp. Text is
-// drawn as outlines of the DejaVu fonts that Debian installs with fontconfig.
+// drawn as outlines of the DejaVu fonts that Debian installs with fontconfig. What the pictures
+// that Qt paints or encodes depend on beyond this code is written to madewith.txt beside the
+// sources: the check of the committed pictures reads it (tests/test_generated.cpp).
 
 #include "tools/drawpictures/led.h"
+#include "tools/drawpictures/madewith.h"
 #include "tools/drawpictures/pictures.h"
 #include "tools/drawpictures/writers.h"
 
@@ -72,8 +75,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    if (!root.mkpath(QStringLiteral("pictures")) || !root.mkpath(QStringLiteral("data")))
-        fail(QStringLiteral("cannot make pictures/ and data/ under %1").arg(root.path()));
+    if (!root.mkpath(QStringLiteral("pictures")) || !root.mkpath(QStringLiteral("data")) ||
+        !root.mkpath(QStringLiteral("tools/drawpictures")))
+        fail(QStringLiteral("cannot make pictures/, data/ and tools/drawpictures/ under %1")
+                 .arg(root.path()));
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
         fail(QStringLiteral("font DejaVu Sans not installed (Debian package fonts-dejavu-core)"));
 
@@ -132,6 +137,7 @@ int main(int argc, char *argv[])
         checkPicture(out.path, out.size);
     }
     checkArrow(pictures + QStringLiteral("arrow.ico"));
+    writeFile(root.filePath(QStringLiteral("tools/drawpictures/madewith.txt")), madeWith());
     std::printf("drawpictures: wrote %zu pictures under %s\n", outputs.size(),
                 qPrintable(root.path()));
     return 0;
