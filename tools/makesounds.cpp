@@ -10,6 +10,8 @@
 //
 // Output is byte-for-byte reproducible: noise comes from a fixed-seed generator of our own.
 
+#include "tools/rng.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,25 +30,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 using Samples = std::vector<double>;
 
 int samplesFor(double seconds) { return int(std::lround(seconds * kSampleRateHz)); }
-
-// Deterministic generator (splitmix64), independent of the C++ library's distributions.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    double uniform() // [0, 1)
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return double(z >> 11) / double(1ull << 53);
-    }
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    double noise() { return 2 * uniform() - 1; }
-
-private:
-    std::uint64_t state_;
-};
 
 // Band-pass biquad (constant peak gain), for shaping noise.
 class BandPass {
