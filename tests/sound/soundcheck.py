@@ -361,21 +361,23 @@ def no_server_and_gone(playsounds, work, report):
     except RuntimeError as error:
         report(False, str(error))
         return
-    stopped = []
-
     def stop_server():
         time.sleep(0.15)    # the first sound is playing, or about to
-        stopped.append(True)
         server.close()
         server.remove()
 
+    # The server is stopped beside the wait for the program, so that the wait
+    # sees the program's end when it comes, however long the server takes.
+    stopper = threading.Thread(target=stop_server)
     try:
         settle(server)
-        status, errors, run = run_playsounds(playsounds, plan, server.env, started=stop_server)
+        status, errors, run = run_playsounds(playsounds, plan, server.env, started=stopper.start)
     finally:
-        if not stopped:
+        if stopper.ident is None:
             server.close()
             server.remove()
+        else:
+            stopper.join()
     report(status == 0 and not errors and run.past_plan <= PLAN_SLACK,
            "server gone mid-sound: status %d, %d bytes on standard error, ended %.3f s past its plan"
            % (status, len(errors), run.past_plan))
