@@ -181,6 +181,84 @@ private:
     std::unique_ptr<Playback> playback_;
 };
 
+// Blocks every signal but the faults that the thread itself may raise, for as
+// long as it lives, and gives the caller its own mask back however the scope
+// is left. A thread takes its mask from the one that starts it.
+class PlayerThreadSignals
+{
+public:
+    PlayerThreadSignals()
+    {
+        // Signals sent to the process stay with the program's own thread; a
+        // server that goes away mid-write must not raise SIGPIPE here either.
+        // A fault must still end the program as a fault, not hang or run on.
+        sigset_t blocked;
+        sigfillset(&blocked);
+        for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
+            sigdelset(&blocked, fault);
+        pthread_sigmask(SIG_SETMASK, &blocked, &previous_);
+    }
+    ~PlayerThreadSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    PlayerThreadSignals(const PlayerThreadSignals &) = delete;
+    PlayerThreadSignals &operator=(const PlayerThreadSignals &) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+// What the caller and the player's thread share. The thread holds it too, so
+// nothing it uses is destroyed before it ends, whenever that is.
+struct PlayerState {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::optional<std::string> request; // the latest call not yet taken up
+    const PulseApi *pa = nullptr;
+    pa_mainloop *loop = nullptr;
+    bool quit = false;
+    bool done = false;
+
+    void wake()
+    {
+        if (loop)
+            pa->pa_mainloop_wakeup(loop);
+    }
+};
+
+void runPlayer(const std::shared_ptr<PlayerState> &state)
+{
+    const PulseApi *pa = loadPulse();
+    pa_mainloop *loop = pa ? pa->pa_mainloop_new() : nullptr;
+    if (loop) {
+        {
+            std::lock_guard lock(state->mutex);
+            state->pa = pa;
+            state->loop = loop;
+        }
+        Connection connection(*pa, loop);
+        for (;;) {
+            std::optional<std::string> next;
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->quit)
+                    break;
+                next.swap(state->request);
+            }
+            if (next)
+                connection.play(std::move(*next));
+            connection.advance();
+            pa->pa_mainloop_iterate(loop, 1, nullptr);
+        }
+    }
+    {
+        std::lock_guard lock(state->mutex);
+        state->loop = nullptr;
+        state->done = true;
+    }
+    if (loop)
+        pa->pa_mainloop_free(loop);
+    state->finished.notify_all();
+}
+
 // One sound at a time. The caller only hands over the file's name; a thread of
 // the player's own opens the client library, connects to the sound server,
 // reads the file and feeds the server, so no call waits for any of it.
@@ -189,13 +267,15 @@ class SoundPlayer
 public:
     ~SoundPlayer()
     {
-        std::unique_lock lock(mutex_);
         if (!thread_.joinable())
             return;
-        quit_ = true;
-        wake();
-        // The thread never blocks for long; should it ever, the program still ends.
-        if (finished_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+        std::unique_lock lock(state_->mutex);
+        state_->quit = true;
+        state_->wake();
+        // The thread never blocks for long. Should it not answer, it is left to
+        // the end of the process: what it uses is its own to keep. (The sound
+        // check's limit for ending lies below this wait, so that shows.)
+        if (state_->finished.wait_for(lock, std::chrono::seconds(1), [this] { return state_->done; })) {
             lock.unlock();
             thread_.join();
         } else {
@@ -207,73 +287,21 @@ public:
     // of the thread's later read.
     void play(const QString &absolutePath)
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(state_->mutex);
         if (!thread_.joinable())
             start();
-        request_ = QFile::encodeName(absolutePath).toStdString();
-        wake();
+        state_->request = QFile::encodeName(absolutePath).toStdString();
+        state_->wake();
     }
 
 private:
     void start()
     {
-        // Signals stay with the program's own thread; a server that goes away
-        // mid-write must not raise SIGPIPE here either.
-        sigset_t all, previous;
-        sigfillset(&all);
-        pthread_sigmask(SIG_SETMASK, &all, &previous);
-        thread_ = std::thread([this] { run(); });
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        const PlayerThreadSignals mask;
+        thread_ = std::thread([state = state_] { runPlayer(state); });
     }
 
-    void wake()
-    {
-        if (loop_)
-            pa_->pa_mainloop_wakeup(loop_);
-    }
-
-    void run()
-    {
-        const PulseApi *pa = loadPulse();
-        pa_mainloop *loop = pa ? pa->pa_mainloop_new() : nullptr;
-        if (loop) {
-            {
-                std::lock_guard lock(mutex_);
-                pa_ = pa;
-                loop_ = loop;
-            }
-            Connection connection(*pa, loop);
-            for (;;) {
-                std::optional<std::string> next;
-                {
-                    std::lock_guard lock(mutex_);
-                    if (quit_)
-                        break;
-                    next.swap(request_);
-                }
-                if (next)
-                    connection.play(std::move(*next));
-                connection.advance();
-                pa->pa_mainloop_iterate(loop, 1, nullptr);
-            }
-        }
-        {
-            std::lock_guard lock(mutex_);
-            loop_ = nullptr;
-            done_ = true;
-        }
-        if (loop)
-            pa->pa_mainloop_free(loop);
-        finished_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    std::optional<std::string> request_; // the latest call not yet taken up
-    const PulseApi *pa_ = nullptr;
-    pa_mainloop *loop_ = nullptr;
-    bool quit_ = false;
-    bool done_ = false;
+    const std::shared_ptr<PlayerState> state_ = std::make_shared<PlayerState>();
     std::thread thread_;
 };
 

@@ -60,7 +60,8 @@ launch() {
 
 ended() { [ -f "$CASE_DIR/rc" ]; }
 
-# Kills the program if it still runs (only the process this scenario started).
+# Kills the program if it still runs (only the process this scenario started),
+# then the scenario's sound server.
 stop_program() {
     [ -n "${READER_PID:-}" ] && kill "$READER_PID" 2>/dev/null
     if [ -n "${APP_PID:-}" ] && ! ended; then
@@ -68,7 +69,36 @@ stop_program() {
         local i
         for i in $(seq 50); do ended && break; sleep 0.05; done
     fi
+    if [ -n "${SOUND_PID:-}" ]; then
+        kill "$SOUND_PID" 2>/dev/null
+        wait "$SOUND_PID" 2>/dev/null
+        SOUND_PID=
+    fi
 }
+
+# --- the sound server ------------------------------------------------------------
+
+# start_sound_server: a sound server of the scenario's own, so that the program's
+# sound player connects and opens the files it is asked to play: a sink that
+# plays to nothing, its socket and a log in $CASE_DIR/sound, nothing shared with
+# another lane. The program started next finds it by PULSE_SERVER. The server
+# ends with the scenario (and with its shell, however that ends).
+start_sound_server() {
+    local dir=$CASE_DIR/sound
+    mkdir -m 700 "$dir" || fail "cannot make $dir"
+    export PULSE_SERVER=unix:$dir/native PULSE_COOKIE=$dir/cookie
+    HOME=$dir XDG_RUNTIME_DIR=$dir setpriv --pdeathsig TERM \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
+        --high-priority=no --disallow-exit --log-target=stderr --log-level=info \
+        -L "module-null-sink sink_name=silent" \
+        -L "module-native-protocol-unix auth-anonymous=1 socket=$dir/native" >"$dir/log" 2>&1 &
+    SOUND_PID=$!
+    wait_for 20 sound_server_ready || fail "the sound server did not start: $(tail -n 5 "$dir/log")"
+}
+sound_server_ready() { pactl info >/dev/null 2>&1; }
+# The names of the sounds the server was given to play, one a line (the player
+# names each stream after its file).
+streams_played() { sed -n 's/.*sink-input\.c: Created input [0-9]* "\(.*\)" on .*/\1/p' "$CASE_DIR/sound/log"; }
 
 # --- reading the screen --------------------------------------------------------
 

@@ -6,7 +6,9 @@ pitch.
 
   soundcheck.py check PLAYSOUNDS
       Tones of known length and pitch in four wave layouts, each played five
-      times, then one cut short by the next. One line per case, then
+      times, then one cut short by the next; what the call returns; the
+      program's end no later than PLAN_SLACK past its last planned moment,
+      also with no server and with one that goes away. One line per case, then
       "sound: N passed, N failed"; exit status 1 on a failure.
   soundcheck.py latency PLAYSOUNDS COUNT FILE...
       Plays the files in turn COUNT times in all and prints one line per sound:
@@ -35,6 +37,10 @@ CHANNELS = 8
 SILENT = 0.02 * 32768   # quieter than this is not heard
 GAP = 0.003             # s; a quiet spell this long ends a sound
 WINDOW = 480            # samples (10 ms) per window when telling two tones apart
+# s: how long after the end of its plan (its last wait over) the program may take
+# to end. Ending takes milliseconds; the player waits a whole second for a
+# thread that does not answer, so a thread that hangs at the end shows here.
+PLAN_SLACK = 0.5
 
 
 def die_with_parent():
@@ -191,19 +197,43 @@ def wave_file(path, seconds, hz, layout):
         f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
 
 
+class Run:
+    """What playsounds printed: [(monotonic seconds, file, what the call returned)],
+    the moment its plan ended, and how long it took past that to end."""
+
+    def __init__(self, stdout, ended):
+        self.calls = []
+        self.end = None
+        for line in stdout.splitlines():
+            fields = line.split(" ", 2)
+            if fields[1:] == ["end"]:
+                self.end = float(fields[0])
+            else:
+                self.calls.append((float(fields[0]), fields[2], fields[1] == "1"))
+        self.past_plan = ended - self.end if self.end is not None else math.inf
+
+
+def run_playsounds(playsounds, args, env, started=None):
+    """Runs playsounds to its end: (exit status, standard error, Run). The end is
+    taken when its status is collected, on the same clock as its own times."""
+    player = subprocess.Popen([playsounds] + args, env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True)
+    if started:
+        started()
+    out, errors = player.communicate(timeout=300)
+    ended = time.monotonic()
+    return player.returncode, errors, Run(out, ended)
+
+
 def play(server, playsounds, plan):
-    """Runs the sound call on the plan [(file, ms after)] and gives the call times."""
-    args = [playsounds]
+    """Runs the sound call on the plan [(file, ms after)]."""
+    args = []
     for file, ms in plan:
         args += [file, str(ms)]
-    done = subprocess.run(args, env=server.env, capture_output=True, text=True, timeout=300)
-    if done.returncode != 0 or done.stderr:
-        raise RuntimeError("playsounds failed (%d): %s" % (done.returncode, done.stderr))
-    calls = []
-    for line in done.stdout.splitlines():
-        t, name = line.split(" ", 1)
-        calls.append((float(t), name))
-    return calls
+    status, errors, run = run_playsounds(playsounds, args, server.env)
+    if status != 0 or errors:
+        raise RuntimeError("playsounds failed (%d): %s" % (status, errors))
+    return run
 
 
 def settle(server, seconds=0.3):
@@ -258,7 +288,7 @@ def check(playsounds):
             return passed, failed
         try:
             settle(server)
-            calls = play(server, playsounds, plan)
+            run = play(server, playsounds, plan)
             settle(server, 0.5)
         except (RuntimeError, subprocess.TimeoutExpired) as error:
             report(False, str(error))
@@ -277,7 +307,14 @@ def check(playsounds):
                    % (len(heard), whole, ", ".join("%.3f s" % ((e - f) / RATE) for f, e in heard)))
             return passed, failed
         report(True, "not sounds (%s) silent, nothing on standard error" % ", ".join(not_sounds))
-        for (name, seconds, hz), (first, end), (called, _) in zip(expected, heard, calls):
+        # True for a regular file, sound or not; false for anything else.
+        returned = {os.path.basename(name): result for _, name, result in run.calls}
+        wanted = dict({name: True for name, _, _, _ in SOUNDS}, **{"missing.snd": False, "text.snd": True,
+                                                                    "pipe.snd": False, "folder.snd": False})
+        report(returned == wanted, "returned %s" % ", ".join(
+            "%s %s" % (name, "true" if returned.get(name) else "false") for name in wanted))
+        report(run.past_plan <= PLAN_SLACK, "ended %.3f s past its plan" % run.past_plan)
+        for (name, seconds, hz), (first, end), (called, _, _) in zip(expected, heard, run.calls):
             length = (end - first) / RATE
             measured = pitch(samples, first, end)
             latency = (server.time_of(first) - called) * 1000
@@ -311,36 +348,39 @@ def no_server_and_gone(playsounds, work, report):
     stay silent, print nothing and the program ends when its work is done."""
     tone = os.path.join(work, SOUNDS[0][0])
     plan = [tone, "300"] * 3
-    slack = 5   # s past the plan's own time: a prompt end, even on a busy machine
 
     env = dict(os.environ, XDG_RUNTIME_DIR=work, HOME=work, PULSE_SERVER="unix:" + os.path.join(work, "none"))
     env.pop("DISPLAY", None)
-    began = time.monotonic()
-    done = subprocess.run([playsounds] + plan, env=env, capture_output=True, text=True, timeout=60)
-    took = time.monotonic() - began
-    report(done.returncode == 0 and not done.stderr and took < 0.9 + slack,
-           "no server: status %d, %d bytes on standard error, ended after %.2f s"
-           % (done.returncode, len(done.stderr), took))
+    status, errors, run = run_playsounds(playsounds, plan, env)
+    report(status == 0 and not errors and run.past_plan <= PLAN_SLACK,
+           "no server: status %d, %d bytes on standard error, ended %.3f s past its plan"
+           % (status, len(errors), run.past_plan))
 
     try:
         server = SoundServer()
     except RuntimeError as error:
         report(False, str(error))
         return
-    try:
-        settle(server)
-        began = time.monotonic()
-        player = subprocess.Popen([playsounds] + plan, env=server.env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
+    def stop_server():
         time.sleep(0.15)    # the first sound is playing, or about to
-    finally:
         server.close()
         server.remove()
-    _, errors = player.communicate(timeout=60)
-    took = time.monotonic() - began
-    report(player.returncode == 0 and not errors and took < 0.9 + slack,
-           "server gone mid-sound: status %d, %d bytes on standard error, ended after %.2f s"
-           % (player.returncode, len(errors), took))
+
+    # The server is stopped beside the wait for the program, so that the wait
+    # sees the program's end when it comes, however long the server takes.
+    stopper = threading.Thread(target=stop_server)
+    try:
+        settle(server)
+        status, errors, run = run_playsounds(playsounds, plan, server.env, started=stopper.start)
+    finally:
+        if stopper.ident is None:
+            server.close()
+            server.remove()
+        else:
+            stopper.join()
+    report(status == 0 and not errors and run.past_plan <= PLAN_SLACK,
+           "server gone mid-sound: status %d, %d bytes on standard error, ended %.3f s past its plan"
+           % (status, len(errors), run.past_plan))
 
 
 def duration(path):
@@ -356,16 +396,14 @@ def latency(playsounds, count, files):
         # Each sound is played whole, with a pause after it, so that each starts from silence.
         plan = [(files[i % len(files)], round(duration(files[i % len(files)]) * 1000) + PAUSE_MS)
                 for i in range(count)]
-        calls = play(server, playsounds, plan)
+        run = play(server, playsounds, plan)
         settle(server, 0.5)
     finally:
         server.close()
         server.remove()
     samples = server.samples()
     heard = segments(samples)
-    for called, name in calls:
-        if name == "end":
-            continue
+    for called, name, _ in run.calls:
         onset = next((s for s, _ in heard if server.time_of(s) >= called - 0.005), None)
         if onset is None:
             print("silent", name)
