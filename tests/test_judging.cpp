@@ -89,6 +89,15 @@ void press(Qt::Key key, int times = 1)
         QTest::keyClick(static_cast<QWidget *>(nullptr), key);
 }
 
+// A Ctrl chord as the X server delivers it: Ctrl with a letter carries a control
+// character as its text, Ctrl with a digit or a keypad digit the digit itself.
+void pressCtrl(Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
+{
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 1))
+                                                                : QString(QChar(key));
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, text, Qt::ControlModifier | more);
+}
+
 // Everything a key could change, as one text to compare before and after.
 QString snapshot(const GameFixture &fixture)
 {
@@ -147,6 +156,7 @@ private slots:
     void buzzKeys_data();
     void buzzKeys();
     void onlyAnswerKeysWhileAnswering();
+    void ctrlChordsBuzzAndAnswerNothing();
     void keysDoNothingWhileClosed_data();
     void keysDoNothingWhileClosed();
     void secondContestantChoosesThirdAnswer();
@@ -230,6 +240,33 @@ void TestJudging::onlyAnswerKeysWhileAnswering()
     QCOMPARE(gamestate.p2score, 0);
     QCOMPARE(gamestate.cananswer, 0);
     QCOMPARE(gamestate.canbuzz, 0);
+}
+
+// Ctrl with a game key is a chord, not the key: it buzzes no one and chooses
+// no answer.
+void TestJudging::ctrlChordsBuzzAndAnswerNothing()
+{
+    GameFixture fixture;
+    writeGame(fixture);
+    QVERIFY(openGame());
+    Form1->Timer1_Timer();
+    const QString open = snapshot(fixture);
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_L, Qt::Key_1})
+        pressCtrl(key);
+    pressCtrl(Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(snapshot(fixture), open);
+
+    type(QStringLiteral("a"));
+    const QString answering = snapshot(fixture);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
+        pressCtrl(key);
+        pressCtrl(key, Qt::KeypadModifier);
+    }
+    QCOMPARE(snapshot(fixture), answering);
+
+    type(QStringLiteral("1"));
+    QCOMPARE(gamestate.p1score, 100);
+    QCOMPARE(Form1->question->caption(), QStringLiteral("Right you are"));
 }
 
 void TestJudging::keysDoNothingWhileClosed_data()

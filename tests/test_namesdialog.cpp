@@ -76,6 +76,7 @@ private slots:
     void answers();
     void enterAndEscPressNoButton();
     void chordsWithAltOrSuperTypeNothing();
+    void ctrlChordsEditButTypeNothing();
     void closeRequestUnloadsTheDialog();
 };
 
@@ -227,6 +228,41 @@ void NamesDialogTest::chordsWithAltOrSuperTypeNothing()
     QTest::keyClick(dialogWindow(), Qt::Key_B, Qt::AltModifier);
     QTest::keyClick(dialogWindow(), Qt::Key_O, Qt::MetaModifier);
     QCOMPARE(Form3->Text1->text(), QStringLiteral("Ann"));
+    QVERIFY(Form3.isLoaded());
+}
+
+// The text box's editing keys work; Ctrl with a digit, a keypad digit or a
+// letter that is no editing key types nothing. Each key comes with the text the
+// X server gives it: a control character for a letter, the digit for a digit.
+void NamesDialogTest::ctrlChordsEditButTypeNothing()
+{
+    const auto ctrl = [](Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier) {
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 1))
+                                                                    : QString(QChar(key));
+        QTest::sendKeyEvent(QTest::Click, dialogWindow(), key, text, Qt::ControlModifier | more);
+    };
+    GameFixture fixture;
+    openDialog(fixture);
+    type(QStringLiteral("Ann"));
+    ctrl(Qt::Key_A);
+    ctrl(Qt::Key_X);
+    QCOMPARE(Form3->Text1->text(), QString());
+    ctrl(Qt::Key_V);
+    ctrl(Qt::Key_V);
+    QCOMPARE(Form3->Text1->text(), QStringLiteral("AnnAnn"));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(Form3->Text1->text(), QStringLiteral("Ann"));
+    ctrl(Qt::Key_A);
+    ctrl(Qt::Key_C);
+    type(QStringLiteral("Bo"));
+    ctrl(Qt::Key_V);
+    QCOMPARE(Form3->Text1->text(), QStringLiteral("BoAnn"));
+
+    ctrl(Qt::Key_1);
+    ctrl(Qt::Key_1, Qt::KeypadModifier);
+    ctrl(Qt::Key_B);
+    ctrl(Qt::Key_L, Qt::ShiftModifier);
+    QCOMPARE(Form3->Text1->text(), QStringLiteral("BoAnn"));
     QVERIFY(Form3.isLoaded());
 }
 

@@ -399,7 +399,9 @@ void TestToolkit::enablingStartsAFreshInterval()
     QVERIFY2(sinceEnabled.elapsed() >= 380, qPrintable(QString::number(sinceEnabled.elapsed())));
 }
 
-// A chord with Alt or the Super/Meta key types no character; AltGr does type one.
+// A chord with Ctrl, Alt or the Super/Meta key types no character; AltGr does
+// type one. Ctrl+A carries a control character as its text, Ctrl with a digit
+// the digit itself.
 void TestToolkit::pictureBoxKeyPress_data()
 {
     QTest::addColumn<QString>("typed");
@@ -416,6 +418,12 @@ void TestToolkit::pictureBoxKeyPress_data()
     QTest::newRow("Alt+1") << QStringLiteral("1") << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
     QTest::newRow("Shift+Alt+L") << QStringLiteral("L") << (Qt::ShiftModifier | Qt::AltModifier) << -1;
     QTest::newRow("Super+B") << QStringLiteral("b") << Qt::KeyboardModifiers(Qt::MetaModifier) << -1;
+    QTest::newRow("Ctrl+A") << QStringLiteral("\x01") << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("Ctrl+A, text a") << QStringLiteral("a") << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("Shift+Ctrl+L") << QStringLiteral("\x0c") << (Qt::ShiftModifier | Qt::ControlModifier) << -1;
+    QTest::newRow("Ctrl+1") << QStringLiteral("1") << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("keypad 1") << QStringLiteral("1") << Qt::KeyboardModifiers(Qt::KeypadModifier) << 49;
+    QTest::newRow("Ctrl+keypad 1") << QStringLiteral("1") << (Qt::ControlModifier | Qt::KeypadModifier) << -1;
     QTest::newRow("AltGr euro") << QString::fromUtf8("\u20ac") << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << 128;
 }
 

@@ -16,11 +16,12 @@ void place(QWidget *control, int left, int top, int width, int height)
     control->setGeometry(twipsRect(left, top, width, height));
 }
 
-// A key pressed with Alt or the Super/Meta key types no character: the chord
-// belongs to the menus and the desktop.
+// A key pressed with Ctrl, Alt or the Super/Meta key types no character: the
+// chord is a command (a text box's editing keys, the menus, the desktop), and
+// Ctrl with a digit still carries the digit as its text. AltGr is none of them.
 bool isChord(const QKeyEvent *event)
 {
-    return event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 } // namespace

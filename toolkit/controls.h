@@ -16,7 +16,8 @@ namespace tk {
 
 // Draws its picture unscaled from its top-left corner, clipped, on black. Takes
 // the focus by Tab or a click and raises KeyPress once for each typed character,
-// with the character's code in the code page.
+// with the character's code in the code page; a chord with Ctrl, Alt or Super
+// types none.
 class PictureBox : public QWidget
 {
     Q_OBJECT

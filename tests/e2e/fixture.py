@@ -186,6 +186,16 @@ def variant(folder, name):
         write(folder, target, data[:70])   # header and one row of a taller picture
     elif name.startswith("not-wave:"):
         write(folder, name.split(":", 1)[1], b"RIFF? no: this sound file holds text.\r\n")
+    elif name.startswith("fifo:"):
+        # A named pipe that nobody writes to: reading it would wait for ever.
+        path = os.path.join(folder, name.split(":", 1)[1])
+        os.remove(path)
+        os.mkfifo(path)
+    elif name.startswith("zero-link:"):
+        # A link to an endless device: reading it would fill the memory.
+        path = os.path.join(folder, name.split(":", 1)[1])
+        os.remove(path)
+        os.symlink("/dev/zero", path)
     elif name:
         sys.exit(f"fixture.py: unknown variant {name}")
 
