@@ -9,19 +9,7 @@
 #include <QList>
 #include <QStringDecoder>
 
-#include <array>
-
 namespace {
-
-// kStoredToClear read backwards: index clear letter - 'A', value stored upper-case letter.
-constexpr std::array<char, 26> clearToStored()
-{
-    std::array<char, 26> table{};
-    for (int stored = 0; stored < 26; ++stored)
-        table[kStoredToClear[stored] - 'A'] = char('A' + stored);
-    return table;
-}
-constexpr std::array<char, 26> kClearToStored = clearToStored();
 
 struct SourceLine
 {
@@ -94,24 +82,6 @@ QString where(const QuestionSource &source, qsizetype text)
 }
 
 } // namespace
-
-QString storedForm(const QString &clear)
-{
-    QString stored;
-    stored.reserve(clear.size());
-    for (const QChar ch : clear) {
-        const char16_t c = ch.unicode();
-        if (c >= u'A' && c <= u'Z')
-            stored.append(QChar(char16_t(kClearToStored[c - u'A'])));
-        else if (c >= u'a' && c <= u'z')
-            stored.append(QChar(char16_t(kClearToStored[c - u'a'] - 'A' + 'a')));
-        else if (c == u' ')
-            stored.append(QChar(kBlankMark));
-        else
-            stored.append(ch);
-    }
-    return stored;
-}
 
 QuestionSource parseQuestionSource(const QByteArray &utf8)
 {
@@ -222,7 +192,7 @@ QByteArray questionFile(const QuestionSource &source)
 {
     QByteArray file;
     for (const QString &text : source.texts) {
-        file.append(tk::toCodePage(storedForm(text)));  // every character checked while parsing
+        file.append(tk::toCodePage(scramble(text)));  // every character checked while parsing
         file.append("\r\n");
     }
     return file;

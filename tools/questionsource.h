@@ -35,9 +35,5 @@ QStringList missingPrizePictures(const QuestionSource &source, const QString &fo
 // The question file of a good source.
 QByteArray questionFile(const QuestionSource &source);
 
-// The stored form of one clear text: each ASCII letter replaced by the letter that
-// unscramble turns into it (same case), each blank written as the blank mark.
-QString storedForm(const QString &clear);
-
 // The whole question file for a source, or an empty array with *error set.
 QByteArray makeQuestionFile(const QByteArray &sourceUtf8, QString *error);
