@@ -64,7 +64,7 @@ QByteArray badPicture(const QString &kind)
 {
     if (kind == u"text")
         return "This is no picture, only a line of text.\n";
-    if (kind == u"webp")  // no format the game reads, even with a plugin for it: the data is cut off
+    if (kind == u"webp")
         return QByteArray("RIFF\x1a\0\0\0WEBPVP8 \x0e\0\0\0", 20);
     if (kind == u"tiff")
         return QByteArray("II*\0\x08\0\0\0\0\0", 10);
@@ -343,13 +343,15 @@ void TestMakeQuestions::refusesPicturesTheGameCannotShow_data()
     QTest::addColumn<QString>("reason");
     const QString unsupported = QStringLiteral("Unsupported image format");
     const QString notRegular = QStringLiteral("not a regular file");
-    QTest::newRow("prize picture: WebP") << "prize.img" << "webp" << unsupported;
-    QTest::newRow("prize picture: TIFF") << "prize.img" << "tiff" << unsupported;
+    // Whether or not Qt has a plugin for the format, these files are cut off.
+    const QString invalid = QStringLiteral("Invalid picture");
+    QTest::newRow("prize picture: WebP") << "prize.img" << "webp" << invalid;
+    QTest::newRow("prize picture: TIFF") << "prize.img" << "tiff" << invalid;
     QTest::newRow("prize picture: text") << "snake.img" << "text" << unsupported;
     QTest::newRow("prize picture: FIFO") << "prize.img" << "fifo" << notRegular;
     QTest::newRow("prize picture: link to /dev/zero") << "prize.img" << "zero" << notRegular;
     QTest::newRow("right.img: text") << "right.img" << "text" << unsupported;
-    QTest::newRow("7.img: WebP") << "7.img" << "webp" << unsupported;
+    QTest::newRow("7.img: WebP") << "7.img" << "webp" << invalid;
     QTest::newRow("-.img: FIFO") << "-.img" << "fifo" << notRegular;
     QTest::newRow("splash.zbk: link to /dev/zero") << "splash.zbk" << "zero" << notRegular;
     QTest::newRow("0.img: bitmap cut short") << "0.img" << "short bitmap" << "the bitmap is cut short";
@@ -363,7 +365,7 @@ void TestMakeQuestions::refusesPicturesTheGameCannotShow()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(placeBadPicture(folder.filePath(file), kind));
-    const bool prize = file.startsWith(u"prize") || file.startsWith(u"snake");
+    const bool prize = !kFixedPictures.contains(file);
     QStringList texts = clearTexts();
     texts[4] = QStringLiteral("@#0250") + (prize ? file : QStringLiteral("car.img"));
     if (!prize)
@@ -473,9 +475,10 @@ void TestMakeQuestions::toolExitsAndWritesAsItSays()
     QVERIFY2(errors.contains(said), qPrintable(errors));
     QCOMPARE(tool.exitCode(), status);
     if (status != 0) {
-        QVERIFY2(!QFile::exists(outputPath), "nothing is written");
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
-                 spoil == u"source" ? 4 : 5);
+        // Not the file, nor a part of it under a passing name.
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("zembrik.dat*")},
+                                               QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
         return;
     }
     QFile output(outputPath);
