@@ -14,6 +14,12 @@ inline constexpr char16_t kBlankMark = u'~';
 // Whoever writes a question file uses it read backwards.
 inline constexpr char kStoredToClear[27] = "QWERTYUIOPASDFGHJKLZXCVBNM";
 
+// The stored form of a clear text, as whoever writes a question file stores it:
+// each ASCII letter swapped for the one that unscramble turns into it (case
+// kept), each blank written as the blank mark. For a text without the blank
+// mark, unscramble gives the clear text back.
+QString scramble(const QString &clear);
+
 // Turns a stored text into its clear form, in place. Same length; each character
 // depends on the stored character at its place alone. Never fails.
 void unscramble(QString &text);

@@ -1,11 +1,13 @@
 // Writes the game's question file from its clear-text source. Refuses, and
 // writes nothing, when the file would stop a game: a bad text or prize outcome,
-// or a prize picture that is not beside the file under exactly its name.
+// a prize picture that is not beside the file under exactly its name, or a
+// picture there (a prize picture or a fixed one) that the game could not show.
 // Usage: makequestions <questions.txt> <zembrik.dat>
 
 #include "tools/questionsource.h"
+#include "toolkit/files.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -27,20 +29,29 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: makequestions <questions.txt> <zembrik.dat>\n");
         return 2;
     }
+    // An application object, as the game has, so that the image format plugins
+    // (JPEG, GIF, ICO ...) are looked for where the game looks for them.
+    QCoreApplication application(argc, argv);
     const QString sourcePath = QString::fromLocal8Bit(argv[1]);
     const QString outputPath = QString::fromLocal8Bit(argv[2]);
 
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return failWith(sourcePath + QStringLiteral(": ") + source.errorString());
-    const QuestionSource questions = parseQuestionSource(source.readAll());
+    const tk::FileContent source = tk::readFile(sourcePath);
+    if (!source.failure.isEmpty())
+        return failWith(source.failure);
+    const QuestionSource questions = parseQuestionSource(source.bytes);
     if (!questions.error.isEmpty())
         return failWith(sourcePath + QStringLiteral(": ") + questions.error);
-    const QStringList missing =
-        missingPrizePictures(questions, QFileInfo(outputPath).absolutePath());
-    for (const QString &problem : missing)
-        failWith(sourcePath + QStringLiteral(": ") + problem);
-    if (!missing.isEmpty())
+    for (const QString &warning : questions.warnings)
+        failWith(sourcePath + QStringLiteral(": warning: ") + warning);
+
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    QStringList problems;
+    for (const QString &problem : prizePictureProblems(questions, folder))
+        problems.append(sourcePath + QStringLiteral(": ") + problem);
+    problems += fixedPictureProblems(folder);
+    for (const QString &problem : problems)
+        failWith(problem);
+    if (!problems.isEmpty())
         return 1;
     const QByteArray file = questionFile(questions);
 

@@ -3,25 +3,16 @@
 #include "game/rules.h"
 #include "game/unscramble.h"
 #include "toolkit/codepage.h"
+#include "toolkit/pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
 
-#include <array>
+#include <algorithm>
 
 namespace {
-
-// kStoredToClear read backwards: index clear letter - 'A', value stored upper-case letter.
-constexpr std::array<char, 26> clearToStored()
-{
-    std::array<char, 26> table{};
-    for (int stored = 0; stored < 26; ++stored)
-        table[kStoredToClear[stored] - 'A'] = char('A' + stored);
-    return table;
-}
-constexpr std::array<char, 26> kClearToStored = clearToStored();
 
 struct SourceLine
 {
@@ -81,6 +72,18 @@ QString checkPrizeOutcome(const QString &outcome)
     return {};
 }
 
+// Whether a prize outcome's four characters of points are digits and its picture
+// name starts with one more: likely points of five digits. Only asked when no
+// picture has that name, so a name that does start with a digit still works.
+bool pointsRunIntoName(const QString &outcome)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const QString points = prizePointsText(outcome);
+    const QString name = prizePictureName(outcome).value_or(QString());
+    return points.size() == 4 && std::all_of(points.begin(), points.end(), isDigit) && !name.isEmpty()
+           && isDigit(name.front());
+}
+
 QString where(int record, int lineInRecord, int sourceLine)
 {
     return QStringLiteral("record %1, line %2 (source line %3): ")
@@ -95,30 +98,13 @@ QString where(const QuestionSource &source, qsizetype text)
 
 } // namespace
 
-QString storedForm(const QString &clear)
-{
-    QString stored;
-    stored.reserve(clear.size());
-    for (const QChar ch : clear) {
-        const char16_t c = ch.unicode();
-        if (c >= u'A' && c <= u'Z')
-            stored.append(QChar(char16_t(kClearToStored[c - u'A'])));
-        else if (c >= u'a' && c <= u'z')
-            stored.append(QChar(char16_t(kClearToStored[c - u'a'] - 'A' + 'a')));
-        else if (c == u' ')
-            stored.append(QChar(kBlankMark));
-        else
-            stored.append(ch);
-    }
-    return stored;
-}
-
 QuestionSource parseQuestionSource(const QByteArray &utf8)
 {
     QuestionSource result;
     auto fail = [&result](const QString &message) {
         result.texts.clear();
         result.sourceLines.clear();
+        result.warnings.clear();
         result.error = message;
         return result;
     };
@@ -141,9 +127,21 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
         lines.append({text, i + 1});
     }
 
+    // The header: when the first line starts with "#", every line up to the first
+    // empty line, each starting with "#". Whatever follows is records, so a
+    // question may start with "#", the first one too.
     qsizetype next = 0;
-    while (next < lines.size()
-           && (lines.at(next).text.isEmpty() || lines.at(next).text.startsWith(u'#')))
+    if (!lines.isEmpty() && lines.first().text.startsWith(u'#')) {
+        for (; next < lines.size() && !lines.at(next).text.isEmpty(); ++next) {
+            if (!lines.at(next).text.startsWith(u'#'))
+                return fail(QStringLiteral("source line %1: the file starts with \"#\", so its lines up to the "
+                                           "first empty line are the header, but this one does not start with "
+                                           "\"#\": end the header with an empty line; a first question that starts "
+                                           "with \"#\" goes below a header (a single \"#\" line will do)")
+                                .arg(lines.at(next).number));
+        }
+    }
+    while (next < lines.size() && lines.at(next).text.isEmpty())
         ++next;
 
     int records = 0;
@@ -156,9 +154,21 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
         qsizetype end = next;
         while (end < lines.size() && !lines.at(end).text.isEmpty())
             ++end;
-        if (end - next != kLinesPerRecord)
-            return fail(QStringLiteral("record %1 (from source line %2): %3 lines, a record needs %4")
-                            .arg(records).arg(firstLine).arg(end - next).arg(kLinesPerRecord));
+        if (end - next != kLinesPerRecord) {
+            QString problem = QStringLiteral("record %1 (from source line %2): %3 lines, a record needs %4")
+                                  .arg(records).arg(firstLine).arg(end - next).arg(kLinesPerRecord);
+            for (qsizetype i = next; i < end; ++i) {
+                if (lines.at(i).text.startsWith(u'#')) {
+                    problem += QStringLiteral("; source line %1 starts with \"#\": \"#\" lines belong to the "
+                                              "header, at the top of the file up to its first empty line, not "
+                                              "inside or between records")
+                                   .arg(lines.at(i).number);
+                    break;
+                }
+            }
+            return fail(problem);
+        }
+        bool winnable = false;
         for (qsizetype i = next; i < end; ++i) {
             const SourceLine &line = lines.at(i);
             const int lineInRecord = int(i - next) + 1;
@@ -168,9 +178,16 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
                 problem = checkPrizeOutcome(text);
             if (!problem.isEmpty())
                 return fail(where(records, lineInRecord, line.number) + problem);
+            if (lineInRecord >= 5 && lineInRecord <= 7 && judge(text) != Outcome::Wrong)
+                winnable = true;
             result.texts.append(text);
             result.sourceLines.append(line.number);
         }
+        if (!winnable)
+            result.warnings.append(QStringLiteral("record %1 (from source line %2): no answer is right or wins "
+                                                  "a prize: none of the outcomes (lines 5 to 7) starts with "
+                                                  "\"**\" or \"@#\"")
+                                       .arg(records).arg(firstLine));
         next = end;
         if (next < lines.size())
             ++next;  // the one empty line after a record
@@ -189,9 +206,9 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
     return result;
 }
 
-QStringList missingPrizePictures(const QuestionSource &source, const QString &folder)
+QStringList prizePictureProblems(const QuestionSource &source, const QString &folder)
 {
-    QStringList missing;
+    QStringList problems;
     const QDir dir(folder);
     for (qsizetype i = 0; i < source.texts.size(); ++i) {
         const QString &text = source.texts.at(i);
@@ -199,13 +216,29 @@ QStringList missingPrizePictures(const QuestionSource &source, const QString &fo
             continue;
         const QString name = prizePictureName(text).value_or(QString());
         // Listed rather than asked for, so that a file system that ignores case
-        // cannot pass a name the game would not find on one that does not.
+        // cannot pass a name the game would not find on one that does not. Pipes,
+        // devices and links count as there: the picture loader says what they are.
         const QFileInfo picture(dir.filePath(name));
-        const QStringList files = picture.dir().entryList(QDir::Files | QDir::Hidden);
-        if (files.contains(picture.fileName()))
+        const QStringList files = picture.dir().entryList(QDir::Files | QDir::System | QDir::Hidden);
+        if (files.contains(picture.fileName())) {
+            const tk::PictureContent content = tk::readPicture(picture.filePath());
+            if (!content.failure.isEmpty())
+                problems.append(where(source, i)
+                                + QStringLiteral("prize picture \"%1\" is one the game cannot show: %2")
+                                      .arg(name, content.failure));
             continue;
-        QString problem = QStringLiteral("prize picture \"%1\" is not in %2")
-                              .arg(name, QDir::toNativeSeparators(picture.absolutePath()));
+        }
+        const QString folderName = QDir::toNativeSeparators(picture.absolutePath());
+        if (pointsRunIntoName(text)) {
+            problems.append(where(source, i)
+                            + QStringLiteral("prize points \"%1\" run into the picture name: the points are "
+                                             "exactly four characters (3 to 6), so the fifth digit starts the "
+                                             "picture name \"%2\", which is not in %3: write four digits, as in "
+                                             "\"@#0250piano.img\"")
+                                  .arg(prizePointsText(text), name, folderName));
+            continue;
+        }
+        QString problem = QStringLiteral("prize picture \"%1\" is not in %2").arg(name, folderName);
         for (const QString &file : files) {
             if (file.compare(picture.fileName(), Qt::CaseInsensitive) == 0) {
                 problem += QStringLiteral(", but \"%1\" is: the name must match the file's exactly")
@@ -213,16 +246,33 @@ QStringList missingPrizePictures(const QuestionSource &source, const QString &fo
                 break;
             }
         }
-        missing.append(where(source, i) + problem);
+        problems.append(where(source, i) + problem);
     }
-    return missing;
+    return problems;
+}
+
+QStringList fixedPictureProblems(const QString &folder)
+{
+    QStringList problems;
+    const QDir dir(folder);
+    const QStringList present =
+        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : kFixedPictures) {
+        if (!present.contains(name))
+            continue;
+        const tk::PictureContent content = tk::readPicture(dir.filePath(name));
+        if (!content.failure.isEmpty())
+            problems.append(QStringLiteral("picture \"%1\" in %2 is one the game cannot show: %3")
+                                .arg(name, QDir::toNativeSeparators(dir.absolutePath()), content.failure));
+    }
+    return problems;
 }
 
 QByteArray questionFile(const QuestionSource &source)
 {
     QByteArray file;
     for (const QString &text : source.texts) {
-        file.append(tk::toCodePage(storedForm(text)));  // every character checked while parsing
+        file.append(tk::toCodePage(scramble(text)));  // every character checked while parsing
         file.append("\r\n");
     }
     return file;

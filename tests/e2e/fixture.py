@@ -11,13 +11,11 @@ The palette is shared with screen.py, which names the picture a screen area show
 """
 
 import os
-import re
 import struct
+import subprocess
 import sys
 import wave
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # name -> solid colour of the fixture picture; every colour is far from the
 # program's built-in pictures (red LED dots, grey frames, black ground).
@@ -37,33 +35,23 @@ SHORT_PRIZE_NAME = "p"       # the picture of a seven-character prize outcome
 SOUNDS = ["zembrik.snd", "laser.snd", "clap.snd", "buzzer.snd"]
 
 
-def unscramble_table():
-    """The stored-to-clear letter table and the blank mark, read from the program's header."""
-    with open(os.path.join(ROOT, "game", "unscramble.h"), encoding="utf-8") as f:
-        header = f.read()
-    table = re.search(r'kStoredToClear\[27\]\s*=\s*"([A-Z]{26})"', header)
-    blank = re.search(r"kBlankMark\s*=\s*u'(.)'", header)
-    if not table or not blank:
-        sys.exit("fixture.py: cannot find the unscramble table in game/unscramble.h")
-    return table.group(1), blank.group(1)
-
-
-STORED_TO_CLEAR, BLANK_MARK = unscramble_table()
+def stored_texts(clear_texts):
+    """The stored forms of clear texts, from the build's storedform program (the
+    encoder the authoring tool uses), found through ZEMBRIK_STOREDFORM."""
+    program = os.environ.get("ZEMBRIK_STOREDFORM")
+    if not program or not os.access(program, os.X_OK):
+        sys.exit("fixture.py: set ZEMBRIK_STOREDFORM to the build's storedform program")
+    result = subprocess.run([program], input="".join(t + "\n" for t in clear_texts),
+                            capture_output=True, encoding="utf-8", check=False)
+    lines = result.stdout.split("\n")[:-1]
+    if result.returncode != 0 or len(lines) != len(clear_texts):
+        sys.exit(f"fixture.py: storedform failed: {result.stderr.strip()}")
+    return lines
 
 
 def stored(clear):
-    """The stored form of a clear text: the table read backwards, blanks as the mark."""
-    out = []
-    for c in clear:
-        if "A" <= c <= "Z":
-            out.append(chr(ord("A") + STORED_TO_CLEAR.index(c)))
-        elif "a" <= c <= "z":
-            out.append(chr(ord("a") + STORED_TO_CLEAR.index(c.upper())))
-        elif c == " ":
-            out.append(BLANK_MARK)
-        else:
-            out.append(c)
-    return "".join(out)
+    """The stored form of one clear text."""
+    return stored_texts([clear])[0]
 
 
 def bmp(size, colour):
@@ -99,7 +87,7 @@ def record(n, prize_outcome=None):
 
 
 def question_lines(prize_outcome=None):
-    return [stored(text) for n in range(1, 61) for text in record(n, prize_outcome)]
+    return stored_texts([text for n in range(1, 61) for text in record(n, prize_outcome)])
 
 
 def comment_lines():
@@ -134,13 +122,12 @@ def make_base(folder, prize_outcome=None):
 def binary_lines(extra):
     """Question lines with the bytes of `extra` in every text that a right answer shows."""
     lines = []
-    for n in range(1, 61):
-        texts = record(n)
-        for i, text in enumerate(texts):
-            data = stored(text).encode("cp1252")
-            if i in (0, 1, 4):   # question, answer a and the right outcome
-                data += extra
-            lines.append(data)
+    texts = stored_texts([text for n in range(1, 61) for text in record(n)])
+    for i, text in enumerate(texts):
+        data = text.encode("cp1252")
+        if i % 8 in (0, 1, 4):   # question, answer a and the right outcome
+            data += extra
+        lines.append(data)
     return lines
 
 

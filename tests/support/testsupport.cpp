@@ -120,22 +120,7 @@ void requestClose(QWidget *window)
 
 QString stored(const QString &clear)
 {
-    QString text;
-    for (const QChar c : clear) {
-        const char16_t u = c.unicode();
-        const bool upper = u >= u'A' && u <= u'Z';
-        const bool lower = u >= u'a' && u <= u'z';
-        if (upper || lower) {
-            const char wanted = char(upper ? u : u - u'a' + u'A');
-            const int storedIndex = int(std::string_view(kStoredToClear).find(wanted));
-            text += QChar(char16_t((upper ? u'A' : u'a') + storedIndex));
-        } else if (u == u' ') {
-            text += QChar(kBlankMark);
-        } else {
-            text += c;
-        }
-    }
-    return text;
+    return scramble(clear);
 }
 
 QByteArray crlfLines(const QStringList &lines)
