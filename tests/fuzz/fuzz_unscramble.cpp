@@ -2,7 +2,6 @@
 // written in.
 #include "tests/fuzz/fuzzsupport.h"
 #include "toolkit/codepage.h"
-#include "tools/questionsource.h"
 #include "game/unscramble.h"
 
 #include <QString>
@@ -58,12 +57,12 @@ void checkText(const QString &storedText)
         FUZZ_CHECK(clear[i].unicode() == clearOf[storedText[i].unicode()]);
 }
 
-// Whatever the file writer makes of a clear text, unscramble gives it back. A
+// Whatever the stored form of a clear text is, unscramble gives it back. A
 // clear text never holds the blank mark, so it stands for a blank here.
 void checkRoundTrip(QString clear)
 {
     clear.replace(QChar(kBlankMark), QChar(u' '));
-    const QString stored = storedForm(clear);
+    const QString stored = scramble(clear);
     FUZZ_CHECK(stored.size() == clear.size());
     FUZZ_CHECK(!stored.contains(u' '));
     QString back = stored;
