@@ -5,9 +5,6 @@
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPolygonF>
-#include <QtCore/QtMath>
-
-#include <cmath>
 
 QImage answerBackdrop(const QColor &top, const QColor &bottom, bool right)
 {
@@ -23,16 +20,8 @@ QImage answerBackdrop(const QColor &top, const QColor &bottom, bool right)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 10));
     const QPointF focus(kMiddle, 120);
-    for (int i = 0; i < 18; ++i) {
-        const double a0 = qDegreesToRadians(180.0 + 10.0 * i);
-        const double a1 = qDegreesToRadians(180.0 + 10.0 * i + 5.0);
-        QPainterPath ray;
-        ray.moveTo(focus);
-        ray.lineTo(focus + 500 * QPointF(std::cos(a0), std::sin(a0)));
-        ray.lineTo(focus + 500 * QPointF(std::cos(a1), std::sin(a1)));
-        ray.closeSubpath();
-        p.drawPath(ray);
-    }
+    for (int i = 0; i < 18; ++i)
+        p.drawPath(ray(focus, 180.0 + 10.0 * i, 180.0 + 10.0 * i + 5.0, 500));
     // Large faint marks, ticks or crosses, in a staggered row about the middle.
     QPen mark(QColor(255, 255, 255, 16), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(mark);

@@ -92,20 +92,24 @@ void bulb(QPainter &p, QPointF centre, double radius, const QColor &hot, const Q
     p.drawEllipse(centre, radius, radius);
 }
 
+QPainterPath ray(QPointF centre, double fromDegrees, double toDegrees, double length)
+{
+    const double a0 = qDegreesToRadians(fromDegrees);
+    const double a1 = qDegreesToRadians(toDegrees);
+    QPainterPath path;
+    path.moveTo(centre);
+    path.lineTo(centre + length * QPointF(std::cos(a0), std::sin(a0)));
+    path.lineTo(centre + length * QPointF(std::cos(a1), std::sin(a1)));
+    path.closeSubpath();
+    return path;
+}
+
 void sunburst(QPainter &p, QPointF centre, int rays, const QColor &colour, double turnDegrees)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = qDegreesToRadians(turnDegrees + 360.0 * i / rays);
-        const double a1 = qDegreesToRadians(turnDegrees + 360.0 * (i + 0.5) / rays);
-        QPainterPath ray;
-        ray.moveTo(centre);
-        ray.lineTo(centre + 600 * QPointF(std::cos(a0), std::sin(a0)));
-        ray.lineTo(centre + 600 * QPointF(std::cos(a1), std::sin(a1)));
-        ray.closeSubpath();
-        p.drawPath(ray);
-    }
+    for (int i = 0; i < rays; ++i)
+        p.drawPath(ray(centre, turnDegrees + 360.0 * i / rays, turnDegrees + 360.0 * (i + 0.5) / rays, 600));
 }
 
 void cloud(QPainter &p, QPointF at, double size)

@@ -26,6 +26,9 @@ void sparkle(QPainter &p, QPointF centre, double size, const QColor &colour = Qt
 // A glowing light bulb of the kind that rims a game-show stage.
 void bulb(QPainter &p, QPointF centre, double radius, const QColor &hot, const QColor &rim);
 
+// A ray from the centre out to the given length, between two angles in degrees.
+QPainterPath ray(QPointF centre, double fromDegrees, double toDegrees, double length);
+
 void sunburst(QPainter &p, QPointF centre, int rays, const QColor &colour, double turnDegrees = 0);
 
 void cloud(QPainter &p, QPointF at, double size);
