@@ -62,8 +62,7 @@ void GameScreen::answer(const QString &key)
     Timer1->setEnabled(true);
     picture3[choice]->setFramed(true);
 
-    // Each outcome's steps keep their order: a picture that cannot be read stops the
-    // show at its step, and the steps before it decide what the frozen screen shows.
+    // The order of each outcome's steps decides what a picture that cannot be read leaves frozen on screen.
     switch (judge(outcome)) {
     case Outcome::Right:
         tk::playSound(QStringLiteral("clap.snd"));
