@@ -4,6 +4,7 @@
 
 #include "game/gamescreen.h"
 #include "game/prizewindow.h"
+#include "game/unscramble.h"
 #include "tests/support/testsupport.h"
 #include "toolkit/twips.h"
 
@@ -197,7 +198,7 @@ void TestGameScreen::timersAndOpeningCommentAfterLoad()
     // Nothing else of the game has started.
     QVERIFY(screen.answera->text().isEmpty());
     QCOMPARE(gamestate.qnum, std::int16_t(0));
-    QCOMPARE(gamestate.quest[1], stored(QStringLiteral("Question 1?")));
+    QCOMPARE(gamestate.quest[1], scramble(QStringLiteral("Question 1?")));
 }
 
 void TestGameScreen::windowIsCentred()

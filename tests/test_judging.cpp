@@ -5,6 +5,7 @@
 #include "game/gamescreen.h"
 #include "game/gamestate.h"
 #include "game/prizewindow.h"
+#include "game/unscramble.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -320,8 +321,8 @@ void TestJudging::secondContestantChoosesThirdAnswer()
     QCOMPARE(shownDigits(Form1->score3), QStringLiteral("LLLLL"));
     // Only the chosen outcome text was turned into clear form.
     QCOMPARE(gamestate.resc[1], outcomes[2]);
-    QCOMPARE(gamestate.resa[1], stored(outcomes[0]));
-    QCOMPARE(gamestate.resb[1], stored(outcomes[1]));
+    QCOMPARE(gamestate.resa[1], scramble(outcomes[0]));
+    QCOMPARE(gamestate.resb[1], scramble(outcomes[1]));
 }
 
 void TestJudging::answerOutcome_data()
@@ -430,7 +431,7 @@ void TestJudging::answerAgainstLastTick()
         type(QStringLiteral("1"));
         QVERIFY(!Form1->Timer2->isEnabled()); // the last tick never comes
         QCOMPARE(Form1->question->caption(), QStringLiteral("Right you are"));
-        QCOMPARE(gamestate.timeup[1], stored(QStringLiteral("Time is up 1")));
+        QCOMPARE(gamestate.timeup[1], scramble(QStringLiteral("Time is up 1")));
         QCOMPARE(gamestate.p1score, 100);
     } else {
         Form1->Timer2_Timer();

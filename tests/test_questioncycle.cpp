@@ -5,6 +5,7 @@
 #include "game/gamescreen.h"
 #include "game/gamestate.h"
 #include "game/prizewindow.h"
+#include "game/unscramble.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -97,7 +98,7 @@ void TestQuestionCycle::drawsQuestion()
         QCOMPARE(gamestate.countdown, QString());
         QCOMPARE(gamestate.canbuzz, 0);
         for (int n = 1; n <= kQuestionCount; ++n) // nothing unscrambled
-            QCOMPARE(gamestate.quest[n], stored(clearRecord(n)[0]));
+            QCOMPARE(gamestate.quest[n], scramble(clearRecord(n)[0]));
         return;
     }
     QVERIFY(!stopped);
@@ -132,10 +133,10 @@ void TestQuestionCycle::opensQuestionForBuzzing()
     QCOMPARE(gamestate.ansa[42], clear[1]);
     QCOMPARE(gamestate.ansb[42], clear[2]);
     QCOMPARE(gamestate.ansc[42], clear[3]);
-    QCOMPARE(gamestate.resa[42], stored(clear[4]));
-    QCOMPARE(gamestate.resb[42], stored(clear[5]));
-    QCOMPARE(gamestate.timeup[42], stored(clear[7]));
-    QCOMPARE(gamestate.quest[43], stored(clearRecord(43)[0]));
+    QCOMPARE(gamestate.resa[42], scramble(clear[4]));
+    QCOMPARE(gamestate.resb[42], scramble(clear[5]));
+    QCOMPARE(gamestate.timeup[42], scramble(clear[7]));
+    QCOMPARE(gamestate.quest[43], scramble(clearRecord(43)[0]));
 
     QCOMPARE(gamestate.canbuzz, 1);
     QCOMPARE(gamestate.cananswer, 0);

@@ -114,7 +114,7 @@ void TestUnscramble::storedFormComesBack_data()
 void TestUnscramble::storedFormComesBack()
 {
     QFETCH(QString, clear);
-    const QString text = stored(clear);
+    const QString text = scramble(clear);
     QCOMPARE(text.size(), clear.size());
     QCOMPARE(unscrambled(text), clear);
 

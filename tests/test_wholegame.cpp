@@ -3,6 +3,7 @@
 
 #include "game/gamescreen.h"
 #include "game/gamestate.h"
+#include "game/unscramble.h"
 #include "tests/support/testsupport.h"
 
 #include <QSet>
@@ -87,9 +88,9 @@ void TestWholeGame::sixtyQuestionsThenTheEnd()
         QCOMPARE(gamestate.ansa[n], clear[1]);
         QCOMPARE(gamestate.ansb[n], clear[2]);
         QCOMPARE(gamestate.ansc[n], clear[3]);
-        QCOMPARE(gamestate.resa[n], stored(clear[4]));
-        QCOMPARE(gamestate.resb[n], stored(clear[5]));
-        QCOMPARE(gamestate.resc[n], stored(clear[6]));
+        QCOMPARE(gamestate.resa[n], scramble(clear[4]));
+        QCOMPARE(gamestate.resb[n], scramble(clear[5]));
+        QCOMPARE(gamestate.resc[n], scramble(clear[6]));
         QCOMPARE(gamestate.timeup[n], clear[7]);
     }
     QCOMPARE(gamestate.p1score, 0);

@@ -118,11 +118,6 @@ void requestClose(QWidget *window)
     window->windowHandle()->close();
 }
 
-QString stored(const QString &clear)
-{
-    return scramble(clear);
-}
-
 QByteArray crlfLines(const QStringList &lines)
 {
     QByteArray bytes;
@@ -136,7 +131,7 @@ QByteArray storedQuestionFile(const QList<QStringList> &records)
     QStringList lines;
     for (const QStringList &record : records)
         for (const QString &text : record)
-            lines << stored(text);
+            lines << scramble(text);
     return crlfLines(lines);
 }
 

@@ -63,8 +63,6 @@ void requestClose(QWidget *window);
 // A question file of the given records, each eight clear texts, written in
 // stored form with CR LF line ends.
 QByteArray storedQuestionFile(const QList<QStringList> &records);
-// The stored form of a clear text: scramble(), the encoder the authoring tool uses.
-QString stored(const QString &clear);
 // Lines joined with CR LF after each.
 QByteArray crlfLines(const QStringList &lines);
 
