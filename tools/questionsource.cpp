@@ -51,11 +51,15 @@ QString checkText(const QString &text)
     return {};
 }
 
-// Whether the text on this line of a record (1 to 8) is a prize outcome: lines 5
-// to 7 hold the outcomes of the three answers.
+// Lines 5 to 7 of a record (1 to 8) hold the outcomes of the three answers.
+bool isOutcomeLine(int lineInRecord)
+{
+    return lineInRecord >= 5 && lineInRecord <= 7;
+}
+
 bool isPrizeOutcome(int lineInRecord, const QString &text)
 {
-    return lineInRecord >= 5 && lineInRecord <= 7 && judge(text) == Outcome::Prize;
+    return isOutcomeLine(lineInRecord) && judge(text) == Outcome::Prize;
 }
 
 // Why a prize outcome would stop or blank the game when its answer is chosen.
@@ -178,7 +182,7 @@ QuestionSource parseQuestionSource(const QByteArray &utf8)
                 problem = checkPrizeOutcome(text);
             if (!problem.isEmpty())
                 return fail(where(records, lineInRecord, line.number) + problem);
-            if (lineInRecord >= 5 && lineInRecord <= 7 && judge(text) != Outcome::Wrong)
+            if (isOutcomeLine(lineInRecord) && judge(text) != Outcome::Wrong)
                 winnable = true;
             result.texts.append(text);
             result.sourceLines.append(line.number);

@@ -7,9 +7,9 @@
 // The clear-text source of the question file and its conversion to the file the
 // game reads. Source: UTF-8 text; when its first line starts with "#", a header
 // of "#" lines that the first empty line ends; then kQuestionRecords records of
-// kLinesPerRecord lines, one empty line between records; a line of kEmptyTextLine alone is an empty text. Output: the
-// same texts in stored form, Windows-1252, one text per line, every line ending
-// in CR LF.
+// kLinesPerRecord lines, one empty line between records; a line of
+// kEmptyTextLine alone is an empty text. Output: the same texts in stored form,
+// Windows-1252, one text per line, every line ending in CR LF.
 
 inline constexpr int kQuestionRecords = 60;
 inline constexpr int kLinesPerRecord = 8;
